@@ -1,0 +1,42 @@
+// The audio callback's cost per 512-frame period, at the buffer's own rate and at rates that
+// widen the interpolation kernel. Compare with the period's length (10.7 ms at 48 kHz).
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "audio/Mixer.h"
+#include "audio/SoundBuffer.h"
+
+namespace vexa {
+namespace {
+
+void BM_RenderPeriod(benchmark::State& bench) {
+  Mixer mixer(48000, 2);
+  SoundBuffer buffer(mixer, BufferDesc{BufferDesc::kToneBuffer, 16368},
+                     WaveFormat::pcm8Mono(48000));
+  std::vector<std::uint8_t> samples(16368);
+  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<std::uint8_t>(i * 7);
+  buffer.writeBuffer(samples);
+  buffer.setFrequency(static_cast<std::int32_t>(bench.range(0)));
+  buffer.play();
+  std::vector<float> out(512 * 2);
+  for (auto _ : bench) {
+    mixer.render(out.data(), 512);
+    benchmark::DoNotOptimize(out.data());
+  }
+  bench.SetItemsProcessed(bench.iterations() * 512);
+}
+BENCHMARK(BM_RenderPeriod)->Arg(48000)->Arg(48480)->Arg(96000)->Arg(200000);
+
+void BM_WriteBuffer(benchmark::State& bench) {
+  Mixer mixer(48000, 2);
+  const auto size = static_cast<std::int32_t>(bench.range(0));
+  SoundBuffer buffer(mixer, BufferDesc{BufferDesc::kToneBuffer, size}, WaveFormat::pcm8Mono(48000));
+  std::vector<std::uint8_t> samples(static_cast<std::size_t>(size), 200);
+  for (auto _ : bench) buffer.writeBuffer(samples);
+  bench.SetItemsProcessed(bench.iterations() * size);
+}
+BENCHMARK(BM_WriteBuffer)->Arg(32768);
+
+}  // namespace
+}  // namespace vexa

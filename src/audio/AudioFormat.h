@@ -1,0 +1,46 @@
+#pragma once
+// Plain descriptions of the one kind of sound buffer the generator plays: unsigned 8-bit mono
+// PCM, one byte per sample, so the sample rate equals the bytes per second.
+
+#include <cstdint>
+
+namespace vexa {
+
+// The PCM format of a buffer, fixed when the buffer is created.
+struct WaveFormat {
+  std::int16_t formatTag = 0;       // 1 = PCM
+  std::int16_t channels = 0;        // 1 = mono
+  std::int32_t samplesPerSec = 0;   // the buffer's own playback rate
+  std::int32_t avgBytesPerSec = 0;  // equals samplesPerSec for 8-bit mono
+  std::int16_t blockAlign = 0;      // 1
+  std::int16_t bitsPerSample = 0;   // 8
+  std::int16_t extraSize = 0;       // 0
+
+  // 8-bit mono PCM at the given rate.
+  static WaveFormat pcm8Mono(std::int32_t samplesPerSec) {
+    return {1, 1, samplesPerSec, samplesPerSec, 1, 8, 0};
+  }
+  bool operator==(const WaveFormat&) const = default;
+};
+
+// Capability flags of a buffer and its byte count.
+struct BufferDesc {
+  static constexpr std::int32_t kStatic = 0x02;
+  static constexpr std::int32_t kCtrlFrequency = 0x20;
+  static constexpr std::int32_t kCtrlVolume = 0x80;
+  static constexpr std::int32_t kToneBuffer = kStatic | kCtrlFrequency | kCtrlVolume;  // 162
+
+  std::int32_t flags = 0;
+  std::int32_t bufferBytes = 0;
+};
+
+// What a request to a buffer returned. Refused requests change nothing.
+enum class AudioResult { Ok, InvalidParam };
+
+// Limits of the requests a buffer accepts.
+inline constexpr std::int32_t kMinPlaybackRate = 1;        // samples per second
+inline constexpr std::int32_t kMaxPlaybackRate = 200000;   // samples per second
+inline constexpr std::int32_t kVolumeFull = 0;             // hundredths of a decibel
+inline constexpr std::int32_t kVolumeSilent = -10000;      // hundredths of a decibel
+
+}  // namespace vexa

@@ -1,0 +1,64 @@
+#pragma once
+// One looping static sound buffer of 8-bit unsigned mono PCM. Its byte count and format are
+// fixed at creation. Creating a buffer takes the output over from any earlier one; destroying
+// it (releasing it) silences it.
+//
+// A new buffer is stopped, at full volume (0) and at its format's own rate, and holds silence.
+// Requests the device refuses (a volume or rate out of range, a write of the wrong size) return
+// AudioResult::InvalidParam and change nothing; nothing here throws after construction.
+//
+// Threads: create, use and destroy on one control thread (the UI thread).
+
+#include <cstdint>
+#include <span>
+
+#include "audio/AudioFormat.h"
+
+namespace vexa {
+
+class Mixer;
+
+class SoundBuffer {
+ public:
+  // Throws std::invalid_argument for a byte count below 1 or a format other than 8-bit mono
+  // PCM at an accepted rate.
+  SoundBuffer(Mixer& mixer, const BufferDesc& desc, const WaveFormat& format);
+  ~SoundBuffer();
+  SoundBuffer(const SoundBuffer&) = delete;
+  SoundBuffer& operator=(const SoundBuffer&) = delete;
+
+  std::int32_t byteCount() const { return byteCount_; }
+  const WaveFormat& format() const { return format_; }
+
+  // Overwrites the whole buffer, also while it plays; the play position carries on.
+  AudioResult writeBuffer(std::span<const std::uint8_t> samples);
+
+  // Plays from the current position, wrapping at the end, until stopped; playing again keeps
+  // it playing.
+  void play();
+  void stop();
+  bool isPlaying() const { return playing_; }
+
+  // Attenuation in hundredths of a decibel, kVolumeSilent (-10000) to kVolumeFull (0).
+  AudioResult setVolume(std::int32_t hundredthsDb);
+  std::int32_t getVolume() const { return volume_; }
+
+  // Playback rate in samples per second, kMinPlaybackRate to kMaxPlaybackRate; 0 restores the
+  // format's own rate.
+  AudioResult setFrequency(std::int32_t samplesPerSecond);
+  std::int32_t getFrequency() const { return rate_; }
+
+  // The gain a volume stands for: 10^(v / 2000), and exactly 0 at kVolumeSilent.
+  static float gainFor(std::int32_t hundredthsDb);
+
+ private:
+  Mixer& mixer_;
+  const std::int32_t byteCount_;
+  const WaveFormat format_;
+  const std::uint64_t id_;
+  bool playing_ = false;
+  std::int32_t volume_ = kVolumeFull;
+  std::int32_t rate_;
+};
+
+}  // namespace vexa

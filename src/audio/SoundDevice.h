@@ -1,0 +1,59 @@
+#pragma once
+// The default sound output, opened through SDL's audio subsystem, and the mixer that feeds it.
+// It asks for 48000 Hz float32 in periods of 512 frames and takes whatever rate and channel
+// count the device offers instead. Buffers created here play through it.
+//
+// Threads: open, create buffers and destroy on the UI thread. The device calls the mixer from
+// its own audio thread between open and destruction.
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "audio/AudioFormat.h"
+
+namespace vexa {
+
+class Mixer;
+class SoundBuffer;
+
+// No sound output could be opened; what() carries SDL's reason.
+class SoundDeviceError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class SoundDevice {
+ public:
+  // Opens the default output and starts it (silent until a buffer plays). Throws
+  // SoundDeviceError when no output can be opened.
+  static std::unique_ptr<SoundDevice> openDefault();
+  // A device with no sound output behind it: nothing calls its mixer, so the owner renders it
+  // with Mixer::render (tests and offline rendering).
+  static std::unique_ptr<SoundDevice> openOffline(int outputRate, int channels);
+  ~SoundDevice();
+  SoundDevice(const SoundDevice&) = delete;
+  SoundDevice& operator=(const SoundDevice&) = delete;
+
+  // A new stopped buffer; it takes the output over from any earlier buffer. Throws
+  // std::invalid_argument for a description or format a buffer cannot have.
+  std::unique_ptr<SoundBuffer> createSoundBuffer(const BufferDesc& desc, const WaveFormat& format);
+
+  Mixer& mixer() { return *mixer_; }
+  int outputRate() const;
+
+  // Only openDefault can make one.
+  class Key {
+    friend class SoundDevice;
+    Key() = default;
+  };
+  explicit SoundDevice(Key);
+
+ private:
+  static void renderCallback(void* self, unsigned char* stream, int bytes);
+
+  unsigned deviceId_ = 0;
+  std::unique_ptr<Mixer> mixer_;  // set before the device starts calling it
+};
+
+}  // namespace vexa

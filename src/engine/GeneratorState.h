@@ -1,0 +1,70 @@
+#pragma once
+// The generator's one record of tone parameters, sound objects, output format and effect
+// variables. Every number starts at 0 and every reference empty; the start-up sequence gives
+// the working values. Owned by the generator for the life of the main window; UI thread only.
+//
+// Widths are those the arithmetic relies on: float = 32-bit single, int16/int32 signed; a
+// flag is an int16 holding -1 for true and 0 for false.
+
+#include <cstdint>
+#include <memory>
+
+#include "audio/AudioFormat.h"
+#include "audio/SoundBuffer.h"
+#include "audio/SoundDevice.h"
+
+namespace vexa {
+
+using Flag = std::int16_t;
+inline constexpr Flag kTrue = -1;
+inline constexpr Flag kFalse = 0;
+
+struct GeneratorState {
+  // Tone parameters.
+  float frequency = 0.0f;            // Hz; nothing is synthesised unless it is above 0
+  float level = 0.0f;                // fraction of full scale, 0 to 1
+  std::int16_t shape = 0;            // 0 Sine, 1 Square, 2 Sawtooth, 3 Ramp
+  std::int32_t sampleRate = 0;       // 11025, 22050, 24000 or 48000
+  std::int32_t bufferLength = 0;     // requested bytes: 4096, 8192, 16384 or 32768
+  float ampFactor = 0.0f;            // factor on every sample's deviation, -1 to +1
+  std::int32_t attenuation = 0;      // the selected attenuation, hundredths of a dB; every
+                                     // new buffer starts at it
+
+  // Output objects and records.
+  std::unique_ptr<SoundDevice> soundDevice;
+  std::unique_ptr<SoundBuffer> soundBuffer;  // empty until the first tone
+  WaveFormat waveFormat;                     // the format of the next buffer
+  BufferDesc bufferDesc;                     // flags and byte count of the current buffer
+
+  // Working fields. (Loop counters are locals of the procedures that loop.)
+  Flag selectorUpdating = kFalse;
+
+  // Wobbulation.
+  std::int16_t wobDepthPercent = 0;
+  float wobDepth = 0.0f;
+  std::int32_t wobCentre = 0;
+  std::int32_t wobCurrent = 0;
+  std::int32_t wobHigh = 0;
+  std::int32_t wobLow = 0;
+  std::int16_t wobStep = 0;
+
+  // Chop.
+  std::int16_t chopRate = 0;
+  std::int16_t chopVolume = 0;
+  std::int16_t chopMark = 0;
+  std::int16_t chopPhase = 0;
+
+  // Amplitude modulation.
+  std::int16_t ampDirection = 0;
+
+  // Sweep.
+  float sweepStart = 0.0f;
+  float sweepEnd = 0.0f;
+  float sweepStep = 0.0f;
+  std::int32_t sweepCurrent = 0;
+  std::int32_t sweepLimit = 0;
+  std::int32_t sweepCentre = 0;
+  std::int16_t sweepDirection = 0;
+};
+
+}  // namespace vexa

@@ -1,0 +1,52 @@
+// The real output path: SDL's disk driver writes what the device would have played.
+#include "audio/SoundDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "DiskCapture.h"
+#include "Rendering.h"
+#include "SignalAnalysis.h"
+#include "audio/Mixer.h"
+#include "audio/SoundBuffer.h"
+
+namespace vexa {
+namespace {
+
+TEST(SoundDevice, PlaysThroughTheDefaultOutput) {
+  test::DiskCapture capture("device-1000hz");
+  auto device = SoundDevice::openDefault();
+  const int rate = device->outputRate();
+  const int channels = device->mixer().channels();
+  auto buffer = device->createSoundBuffer(BufferDesc{BufferDesc::kToneBuffer, 16368},
+                                          WaveFormat::pcm8Mono(48000));
+  ASSERT_EQ(buffer->writeBuffer(test::sineBytes(16368, 341, 0.5)), AudioResult::Ok);
+  buffer->play();
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  buffer.reset();
+  device.reset();
+
+  const auto played = capture.read(channels);
+  ASSERT_GT(played.size(), static_cast<std::size_t>(rate / 4));
+  const std::span<const float> steady(played.data() + played.size() / 2, played.size() / 3);
+  EXPECT_NEAR(test::measureFrequency(steady, rate), 1000.0, 0.05);
+  EXPECT_NEAR(test::peak(steady), 0.5, 0.01);
+}
+
+TEST(SoundDevice, NoOutputIsReportedWithTheReason) {
+  ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  try {
+    SoundDevice::openDefault();
+    FAIL() << "opened a device that does not exist";
+  } catch (const SoundDeviceError& e) {
+    const std::string what = e.what();
+    EXPECT_NE(what.find("could not"), std::string::npos) << what;
+    EXPECT_GT(what.find(':'), 0u) << "carries SDL's reason: " << what;
+  }
+}
+
+}  // namespace
+}  // namespace vexa

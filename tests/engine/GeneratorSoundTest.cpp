@@ -1,0 +1,105 @@
+// The generator's tone as heard: rendered from its mixer, and captured from the real output.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "DiskCapture.h"
+#include "RecordingHost.h"
+#include "Rendering.h"
+#include "SignalAnalysis.h"
+#include "audio/Mixer.h"
+#include "engine/Generator.h"
+
+namespace vexa {
+namespace {
+
+class GeneratorSound : public ::testing::Test {
+ protected:
+  GeneratorSound() {
+    host_.generator = &generator_;
+    generator_.startUp([] { return SoundDevice::openOffline(48000, 1); });
+    generator_.switchOnOff(1);
+  }
+  std::vector<float> capture() {
+    return test::renderFrames(generator_.state().soundDevice->mixer(), 48000);
+  }
+
+  test::RecordingHost host_;
+  Generator generator_{host_};
+};
+
+TEST_F(GeneratorSound, StartUpToneIs1000HzAtHalfScale) {
+  const auto out = capture();
+  EXPECT_NEAR(test::measureFrequency(out, 48000), 1000.0, 0.01);
+  EXPECT_NEAR(test::peak(out), 0.5, 0.01);
+}
+
+TEST_F(GeneratorSound, AttenuationLowersTheLevelByItsDecibels) {
+  const double full = test::rms(capture());
+  const double expected[] = {0, -10, -20, -30};
+  for (std::int16_t i = 1; i <= 3; ++i) {
+    generator_.selectAttenuation(i);
+    EXPECT_NEAR(test::toDb(test::rms(capture()) / full), expected[i], 0.05) << i;
+  }
+}
+
+TEST_F(GeneratorSound, TwiceTheOwnRateDoublesThePitchAndZeroRestoresIt) {
+  SoundBuffer& buffer = *generator_.state().soundBuffer;
+  buffer.setFrequency(96000);
+  EXPECT_NEAR(test::measureFrequency(capture(), 48000), 2000.0, 0.02);
+  buffer.setFrequency(0);
+  EXPECT_NEAR(test::measureFrequency(capture(), 48000), 1000.0, 0.01);
+}
+
+struct ShapeCase {
+  std::int16_t shape;
+  double frequency;
+  double crestFactor;  // peak / rms of the ideal shape
+};
+
+class GeneratorShapes : public GeneratorSound, public ::testing::WithParamInterface<ShapeCase> {};
+
+TEST_P(GeneratorShapes, EveryShapeSoundsAtTheSelectedFrequency) {
+  generator_.selectShape(GetParam().shape);
+  const auto out = capture();
+  EXPECT_NEAR(test::measureFrequency(out, 48000), GetParam().frequency, 0.05);
+  EXPECT_NEAR(test::peak(out) / test::rms(out), GetParam().crestFactor, 0.1);
+}
+
+// A band-limited square and sawtooth overshoot their ideal peak a little (the Gibbs ripple).
+INSTANTIATE_TEST_SUITE_P(Table, GeneratorShapes,
+                         ::testing::Values(ShapeCase{0, 1000, std::sqrt(2.0)},
+                                           ShapeCase{1, 1000, 1.1}, ShapeCase{2, 1000, 1.85},
+                                           ShapeCase{3, 1000, std::sqrt(3.0)}));
+
+TEST(GeneratorOutput, PlaysThroughTheRealDevicePath) {
+  test::DiskCapture capture("generator-1000hz");
+  test::RecordingHost host;
+  Generator generator(host);
+  host.generator = &generator;
+  generator.startUp();
+  const int rate = generator.state().soundDevice->outputRate();
+  const int channels = generator.state().soundDevice->mixer().channels();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  generator.switchOnOff(1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  generator.switchOnOff(0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  generator.state().soundDevice.reset();
+
+  const auto played = capture.read(channels);
+  // Silent before ON and after OFF, the tone in between.
+  const auto first = std::find_if(played.begin(), played.end(), [](float v) { return v != 0; });
+  const auto last = std::find_if(played.rbegin(), played.rend(), [](float v) { return v != 0; });
+  ASSERT_NE(first, played.end());
+  EXPECT_GT(first - played.begin(), rate / 10) << "silent until switched on";
+  EXPECT_GT(last - played.rbegin(), rate / 10) << "silent after switched off";
+  const std::size_t start = static_cast<std::size_t>(first - played.begin()) + rate / 20;
+  const std::span<const float> tone(played.data() + start, static_cast<std::size_t>(rate / 2));
+  EXPECT_NEAR(test::measureFrequency(tone, rate), 1000.0, 0.05);
+  EXPECT_NEAR(test::peak(tone), 0.5, 0.01);
+}
+
+}  // namespace
+}  // namespace vexa

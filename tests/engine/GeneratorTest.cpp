@@ -1,0 +1,215 @@
+// Start-up, the tone rebuild and the output selectors, seen from the state, the buffer and
+// what the window is asked to show.
+#include "engine/Generator.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "RecordingHost.h"
+#include "audio/Mixer.h"
+
+namespace vexa {
+namespace {
+
+using test::RecordingHost;
+
+std::unique_ptr<SoundDevice> offlineDevice() { return SoundDevice::openOffline(48000, 1); }
+
+class GeneratorFixture : public ::testing::Test {
+ protected:
+  GeneratorFixture() { host_.generator = &generator_; }
+  void startUp() { generator_.startUp(&offlineDevice); }
+  GeneratorState& state() { return generator_.state(); }
+  SoundBuffer& buffer() { return *generator_.state().soundBuffer; }
+
+  RecordingHost host_;
+  Generator generator_{host_};
+};
+
+TEST_F(GeneratorFixture, StartUpRunsItsStepsInOrder) {
+  startUp();
+  const std::vector<std::string> firstSteps(host_.calls.begin(), host_.calls.begin() + 6);
+  EXPECT_EQ(firstSteps, (std::vector<std::string>{"showHeader", "setRateBarValue", "chopMark 30",
+                                                  "chopRate 30", "showChoice", "setRateBar"}));
+  // The first rebuild (1 Hz from the frequency knob) follows the start text "1".
+  const auto sweepText = std::find(host_.calls.begin(), host_.calls.end(), "setSweepStartText 1");
+  ASSERT_NE(sweepText, host_.calls.end());
+  EXPECT_EQ(*(sweepText + 1), "SetDigitalSelector");
+  EXPECT_EQ(host_.calls.back(), "centerform");
+  EXPECT_EQ(host_.header, "Programmed by\r\nthe Vexa Generator team");
+}
+
+TEST_F(GeneratorFixture, StartUpLeaves1000HzBuiltAndSilent) {
+  startUp();
+  EXPECT_EQ(state().frequency, 1000.0f);
+  EXPECT_EQ(state().level, 0.5f);
+  EXPECT_EQ(state().ampFactor, 1.0f);
+  EXPECT_EQ(state().sampleRate, 48000);
+  EXPECT_EQ(state().bufferLength, 16384);
+  EXPECT_EQ(state().waveFormat, WaveFormat::pcm8Mono(48000));
+  EXPECT_EQ(state().bufferDesc.bufferBytes, 16368);
+  EXPECT_EQ(state().bufferDesc.flags, 162);
+  EXPECT_EQ(buffer().byteCount(), 16368);
+  EXPECT_FALSE(buffer().isPlaying());
+  EXPECT_EQ(host_.frequencyShown, 1000.0);
+  EXPECT_EQ(host_.periodShown, 1.0);
+  EXPECT_EQ(host_.levelShown, "50%");
+  EXPECT_EQ(host_.sweepStartText, "1000");
+  EXPECT_EQ(host_.rateBarMaximum, 9600);
+  EXPECT_EQ(host_.rateBarMinimum, 480);
+  EXPECT_EQ(host_.rateBarValue, 4800);
+}
+
+TEST_F(GeneratorFixture, StartUpFailsWhenNoOutputOpens) {
+  const auto noDevice = []() -> std::unique_ptr<SoundDevice> {
+    throw SoundDeviceError("the default sound output could not be opened: none");
+  };
+  EXPECT_THROW(generator_.startUp(noDevice), SoundDeviceError);
+}
+
+TEST_F(GeneratorFixture, NoToneMeansNothingShownWrittenOrPlayed) {
+  startUp();
+  host_.calls.clear();
+  const SoundBuffer* before = &buffer();
+  for (const float f : {0.0f, -5.0f, NAN, 96000.0f, 200000.0f}) {
+    generator_.GenerateTone(f, 0.5f);
+  }
+  EXPECT_TRUE(host_.calls.empty());
+  EXPECT_EQ(&buffer(), before);
+  EXPECT_EQ(host_.frequencyShown, 1000.0);
+}
+
+TEST_F(GeneratorFixture, RebuildCallsTheWindowInOrder) {
+  startUp();
+  host_.calls.clear();
+  state().frequency = 440.0f;
+  generator_.GenerateTone(440.0f, 0.5f);
+  EXPECT_EQ(host_.calls,
+            (std::vector<std::string>{"SetDigitalSelector", "showFrequency", "showPeriod",
+                                      "showLevel", "CalculateWobbulation", "drawTrace"}));
+  EXPECT_DOUBLE_EQ(host_.periodShown, 2.27);
+}
+
+TEST_F(GeneratorFixture, SameCountKeepsTheBufferPlayingWithItsVolumeAndRate) {
+  startUp();
+  generator_.switchOnOff(1);
+  buffer().setVolume(-1500);
+  buffer().setFrequency(50000);
+  const SoundBuffer* before = &buffer();
+  generator_.selectShape(1);  // same count, new samples
+  EXPECT_EQ(&buffer(), before);
+  EXPECT_TRUE(buffer().isPlaying());
+  EXPECT_EQ(buffer().getVolume(), -1500);
+  EXPECT_EQ(buffer().getFrequency(), 50000);
+}
+
+TEST_F(GeneratorFixture, NewCountReplacesTheBufferAtItsOwnRateAndTheChosenAttenuation) {
+  startUp();
+  generator_.selectAttenuation(2);
+  buffer().setFrequency(50000);
+  generator_.switchOnOff(1);
+  const SoundBuffer* before = &buffer();
+  state().frequency = 440.0f;
+  generator_.GenerateTone(440.0f, 0.5f);
+  EXPECT_NE(&buffer(), before);
+  EXPECT_EQ(buffer().byteCount(), 16364);
+  EXPECT_TRUE(buffer().isPlaying()) << "played at once while ON is on";
+  EXPECT_EQ(buffer().getFrequency(), 48000);
+  EXPECT_EQ(buffer().getVolume(), -2000) << "the attenuation shown applies to every new buffer";
+}
+
+TEST_F(GeneratorFixture, NewBufferStaysStoppedWhileOffIsOn) {
+  startUp();
+  generator_.selectBufferLength(3);
+  EXPECT_EQ(buffer().byteCount(), 32736);
+  EXPECT_FALSE(buffer().isPlaying());
+}
+
+TEST_F(GeneratorFixture, SampleRateChangeWithTheSameCountStillGetsANewBuffer) {
+  // 4000 Hz fills 16380 bytes at 48000 and at 24000 samples per second; the old buffer
+  // would keep the old rate and play the tone an octave off once its own rate is restored.
+  startUp();
+  state().frequency = 4000.0f;
+  generator_.GenerateTone(4000.0f, 0.5f);
+  ASSERT_EQ(buffer().byteCount(), 16380);
+  generator_.selectSampleRate(2);
+  EXPECT_EQ(buffer().byteCount(), 16380);
+  EXPECT_EQ(buffer().format().samplesPerSec, 24000);
+  EXPECT_EQ(buffer().getFrequency(), 24000);
+}
+
+struct RateCase {
+  std::int16_t index;
+  std::int32_t rate, maximum, minimum, value;
+};
+
+class SampleRateSelector : public GeneratorFixture,
+                           public ::testing::WithParamInterface<RateCase> {};
+
+TEST_P(SampleRateSelector, SetsTheFormatAndReRangesTheRateBar) {
+  startUp();
+  generator_.selectSampleRate(GetParam().index);
+  EXPECT_EQ(state().sampleRate, GetParam().rate);
+  EXPECT_EQ(state().waveFormat, WaveFormat::pcm8Mono(GetParam().rate));
+  EXPECT_EQ(host_.rateBarMaximum, GetParam().maximum);
+  EXPECT_EQ(host_.rateBarMinimum, GetParam().minimum);
+  EXPECT_EQ(host_.rateBarValue, GetParam().value);
+  EXPECT_EQ(host_.choice[1], GetParam().index);
+  EXPECT_EQ(buffer().format().samplesPerSec, GetParam().rate);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SampleRateSelector,
+                         ::testing::Values(RateCase{0, 11025, 2205, 110, 1102},
+                                           RateCase{1, 22050, 4410, 220, 2205},
+                                           RateCase{2, 24000, 4800, 240, 2400},
+                                           RateCase{3, 48000, 9600, 480, 4800}));
+
+TEST_F(GeneratorFixture, AttenuationSetsTheVolumeOnly) {
+  startUp();
+  const SoundBuffer* before = &buffer();
+  const std::int32_t expected[] = {0, -1000, -2000, -3000};
+  for (std::int16_t i = 3; i >= 0; --i) {
+    host_.calls.clear();
+    generator_.selectAttenuation(i);
+    EXPECT_EQ(buffer().getVolume(), expected[i]);
+    EXPECT_EQ(host_.calls, std::vector<std::string>{"showChoice"}) << "nothing rebuilt";
+  }
+  EXPECT_EQ(&buffer(), before);
+}
+
+TEST_F(GeneratorFixture, OnAndOffPlayStopAndLightTheLamp) {
+  startUp();
+  generator_.switchOnOff(1);
+  EXPECT_TRUE(buffer().isPlaying());
+  EXPECT_TRUE(host_.lampLit);
+  generator_.switchOnOff(1);  // again: keeps playing, ON still shown
+  EXPECT_TRUE(buffer().isPlaying());
+  EXPECT_EQ(host_.choice[4], 1);
+  generator_.switchOnOff(0);
+  EXPECT_FALSE(buffer().isPlaying());
+  EXPECT_FALSE(host_.lampLit);
+}
+
+TEST_F(GeneratorFixture, LevelKnobScalesTheSamples) {
+  startUp();
+  generator_.levelChanged(0);
+  EXPECT_EQ(host_.levelShown, "0%");
+  generator_.levelChanged(100);
+  EXPECT_EQ(state().level, 1.0f);
+  EXPECT_EQ(host_.levelShown, "100%");
+}
+
+TEST_F(GeneratorFixture, UnloadReleasesAndExitStops) {
+  startUp();
+  generator_.switchOnOff(1);
+  generator_.exit();
+  EXPECT_FALSE(buffer().isPlaying());
+  generator_.exit();  // stopping a stopped buffer is harmless
+  generator_.unload();
+  EXPECT_EQ(state().soundBuffer, nullptr);
+}
+
+}  // namespace
+}  // namespace vexa

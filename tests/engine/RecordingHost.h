@@ -1,0 +1,74 @@
+#pragma once
+// A GeneratorHost that records what the generator asks of the window, and plays the part of
+// the window's switch groups and digital selector where start-up needs them.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/Generator.h"
+
+namespace vexa::test {
+
+class RecordingHost : public GeneratorHost {
+ public:
+  Generator* generator = nullptr;  // for the start-up steps that rebuild the tone
+  std::vector<std::string> calls;
+  std::array<int, 5> choice{0, 3, 2, 0, 0};  // the switch shown on in each group
+  double frequencyShown = -1, periodShown = -1;
+  std::string levelShown, sweepStartText, header;
+  int rateBarValue = -1, rateBarMaximum = -1, rateBarMinimum = -1;
+  bool lampLit = false;
+
+  void SetDigitalSelector() override { calls.push_back("SetDigitalSelector"); }
+  void showFrequency(double hz) override {
+    calls.push_back("showFrequency");
+    frequencyShown = hz;
+  }
+  void showPeriod(double ms) override {
+    calls.push_back("showPeriod");
+    periodShown = ms;
+  }
+  void showLevel(const std::string& caption) override {
+    calls.push_back("showLevel");
+    levelShown = caption;
+  }
+  bool onSwitchIsOn() const override { return choice[static_cast<int>(SwitchGroup::OnOff)] == 1; }
+  void CalculateWobbulation() override { calls.push_back("CalculateWobbulation"); }
+  void drawTrace(float, float) override { calls.push_back("drawTrace"); }
+  void showHeader(const std::string& caption) override {
+    calls.push_back("showHeader");
+    header = caption;
+  }
+  void setRateBar(std::int32_t maximum, std::int32_t minimum, std::int32_t value) override {
+    calls.push_back("setRateBar");
+    rateBarMaximum = maximum;
+    rateBarMinimum = minimum;
+    rateBarValue = value;
+  }
+  void setRateBarValue(std::int32_t value) override {
+    calls.push_back("setRateBarValue");
+    rateBarValue = value;
+  }
+  void chopMarkChanged(std::int16_t v) override { calls.push_back("chopMark " + std::to_string(v)); }
+  void chopRateChanged(std::int16_t v) override { calls.push_back("chopRate " + std::to_string(v)); }
+  void setSweepStartText(const std::string& text) override {
+    calls.push_back("setSweepStartText " + text);
+    sweepStartText = text;
+  }
+  // The wheels settle on 1000.0 Hz, which composes that frequency and rebuilds the tone.
+  void InitializeDigitalSelector() override {
+    calls.push_back("InitializeDigitalSelector");
+    generator->state().frequency = 1000.0f;
+    setSweepStartText("1000");
+    generator->GenerateTone(generator->state().frequency, generator->state().level);
+  }
+  void centerform() override { calls.push_back("centerform"); }
+  void showChoice(SwitchGroup group, int index) override {
+    calls.push_back("showChoice");
+    choice[static_cast<std::size_t>(group)] = index;
+  }
+  void showOnLamp(bool lit) override { lampLit = lit; }
+};
+
+}  // namespace vexa::test

@@ -1,0 +1,89 @@
+#include "SignalAnalysis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace vexa::test {
+
+namespace {
+
+struct SineFit {
+  double a = 0, b = 0, c = 0;  // a sin + b cos + c
+};
+
+// Least squares of a sin(wt) + b cos(wt) + c over the signal (3x3 normal equations).
+SineFit fitSine(std::span<const float> s, double sampleRate, double frequency) {
+  const double w = 2.0 * std::numbers::pi * frequency / sampleRate;
+  double m[3][4] = {};
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const double v[3] = {std::sin(w * i), std::cos(w * i), 1.0};
+    for (int r = 0; r < 3; ++r) {
+      for (int k = 0; k < 3; ++k) m[r][k] += v[r] * v[k];
+      m[r][3] += v[r] * s[i];
+    }
+  }
+  for (int p = 0; p < 3; ++p) {  // Gauss-Jordan with partial pivoting
+    int best = p;
+    for (int r = p + 1; r < 3; ++r) {
+      if (std::abs(m[r][p]) > std::abs(m[best][p])) best = r;
+    }
+    std::swap(m[p], m[best]);
+    for (int r = 0; r < 3; ++r) {
+      if (r == p) continue;
+      const double f = m[r][p] / m[p][p];
+      for (int k = p; k < 4; ++k) m[r][k] -= f * m[p][k];
+    }
+  }
+  return {m[0][3] / m[0][0], m[1][3] / m[1][1], m[2][3] / m[2][2]};
+}
+
+}  // namespace
+
+double measureFrequency(std::span<const float> s, double sampleRate) {
+  double first = -1, last = -1;
+  int crossings = 0;
+  for (std::size_t i = 1; i < s.size(); ++i) {
+    if (s[i - 1] < 0.0f && s[i] >= 0.0f) {
+      const double t = (i - 1) + s[i - 1] / (s[i - 1] - s[i]);
+      if (first < 0) first = t;
+      last = t;
+      ++crossings;
+    }
+  }
+  if (crossings < 2) return 0.0;
+  return (crossings - 1) * sampleRate / (last - first);
+}
+
+double peak(std::span<const float> s) {
+  double p = 0;
+  for (float v : s) p = std::max(p, static_cast<double>(std::abs(v)));
+  return p;
+}
+
+double rms(std::span<const float> s) {
+  double sum = 0;
+  for (float v : s) sum += static_cast<double>(v) * v;
+  return s.empty() ? 0.0 : std::sqrt(sum / s.size());
+}
+
+double amplitudeAt(std::span<const float> s, double sampleRate, double frequency) {
+  const SineFit f = fitSine(s, sampleRate, frequency);
+  return std::hypot(f.a, f.b);
+}
+
+double thdPlusNoiseDb(std::span<const float> s, double sampleRate, double frequency) {
+  const SineFit f = fitSine(s, sampleRate, frequency);
+  const double w = 2.0 * std::numbers::pi * frequency / sampleRate;
+  double residual = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const double r = s[i] - (f.a * std::sin(w * i) + f.b * std::cos(w * i) + f.c);
+    residual += r * r;
+  }
+  const double signalRms = std::hypot(f.a, f.b) / std::sqrt(2.0);
+  return toDb(std::sqrt(residual / s.size()) / signalRms);
+}
+
+double toDb(double ratio) { return 20.0 * std::log10(ratio); }
+
+}  // namespace vexa::test
