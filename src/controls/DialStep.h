@@ -1,0 +1,29 @@
+#pragma once
+// The arithmetic of the rotary dial: one drag step and the film-strip cell of a value.
+// Positions are in the knob picture's own pixels, y growing downwards. Pure functions,
+// callable from any thread.
+
+#include <QtGlobal>
+
+namespace vexa {
+
+inline constexpr qint16 kDialMinimum = 0;
+inline constexpr qint16 kDialMaximum = 100;
+inline constexpr int kDialCellCount = 61;  // cells 0..60 of the film strip
+
+struct DialPoint {
+  float x = 0;
+  float y = 0;
+};
+
+// The value after one mouse move from `last` to `now` with the left button held, on a knob
+// whose centre lines are at `halfWidth` and `halfHeight`. A point on a centre line counts as
+// right of it or below it. Clockwise movement around the centre raises the value by up to 2,
+// anticlockwise lowers it; the result is limited to 0..100.
+qint16 dialStep(qint16 value, DialPoint now, DialPoint last, float halfWidth, float halfHeight);
+
+// The cell that shows `value`: the integer nearest to value * 60 / 100, ties to even.
+// Meaningful for values 0..100 (cells 0..60).
+int dialCell(qint16 value);
+
+}  // namespace vexa

@@ -1,0 +1,54 @@
+#pragma once
+// kyDial: a fixed 37 x 37 px (555 twips) knob turned by dragging with the left mouse button.
+// Holds Value 0..100 and shows the matching cell of the knob film strip ":/knob/strip.png"
+// (61 cells of 37 x 45 px stacked from the top; the top 37 rows of a cell are seen).
+//
+// UI thread only. DialChange passes the dial's own Value by reference: connect it directly
+// (Qt::DirectConnection, or AutoConnection on the UI thread); the reference is valid only
+// during the call, and a handler that writes it changes the dial's value. Handlers must leave
+// it within 0..100.
+
+#include <QWidget>
+
+#include "controls/DialStep.h"
+#include "controls/PropertyBag.h"
+
+namespace vexa {
+
+class kyDial : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit kyDial(QWidget* parent = nullptr);
+
+  qint16 Value() const { return value_; }
+  // Wraps instead of limiting: above 100 becomes 0, below 0 becomes 100. Never raises
+  // DialChange.
+  void setValue(qint16 value);
+
+  // The film-strip cell shown. Loading stored properties does not change it.
+  int cell() const { return cell_; }
+
+  void initProperties();
+  void readProperties(const PropertyBag& bag);
+  void writeProperties(PropertyBag& bag) const;
+
+ signals:
+  // Raised on every mouse move over the knob while the left button alone is held, whether or
+  // not the value changed.
+  void DialChange(qint16& nValue);
+  void propertyChanged(const QString& name);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  void showCell();
+
+  qint16 value_ = 0;
+  DialPoint last_;
+  int cell_ = 0;
+};
+
+}  // namespace vexa

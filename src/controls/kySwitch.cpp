@@ -1,0 +1,97 @@
+#include "controls/kySwitch.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+
+#include "controls/Twips.h"
+
+namespace vexa {
+
+namespace {
+
+const QString kOffPicture = QStringLiteral(":/switch/off.png");
+const QString kOnPicture = QStringLiteral(":/switch/on.png");
+const QString kDefaultCaption = QStringLiteral("0 db");
+constexpr QRect kKey(twipsToPixels(30), twipsToPixels(30), twipsToPixels(375), twipsToPixels(315));
+constexpr QPoint kCaptionAt(twipsToPixels(480), twipsToPixels(30));
+constexpr int kHeight = twipsToPixels(360);
+constexpr QColor kBackground(73, 82, 84);
+constexpr QColor kCaptionColor(255, 255, 128);
+
+QFont captionFont() {
+  QFont font(QStringLiteral("Comic Sans MS"), 9);
+  font.setBold(true);
+  return font;
+}
+
+}  // namespace
+
+kySwitch::kySwitch(QWidget* parent) : LookControl(parent), caption_(kDefaultCaption) {
+  setFixedHeight(kHeight);
+}
+
+void kySwitch::setValue(bool value) {
+  value_ = value;
+  emit propertyChanged(QStringLiteral("value"));
+  ChangeState();
+}
+
+void kySwitch::setCaption(const QString& caption) {
+  caption_ = caption;
+  update();
+  emit propertyChanged(QStringLiteral("Caption"));
+}
+
+void kySwitch::ChangeState() {
+  keyOn_ = value_;
+  update();
+}
+
+QString kySwitch::shownPicture() const {
+  return keyOn_ ? kOnPicture : kOffPicture;
+}
+
+void kySwitch::initProperties() {
+  initLook();
+  value_ = false;
+}
+
+void kySwitch::readProperties(const PropertyBag& bag) {
+  readLook(bag);
+  value_ = bag.readBool(u"value", false);
+  ChangeState();
+  caption_ = bag.readString(u"Caption", kDefaultCaption);
+  update();
+}
+
+void kySwitch::writeProperties(PropertyBag& bag) const {
+  writeLook(bag);
+  bag.writeBool(QStringLiteral("value"), value_, false);
+  bag.writeString(QStringLiteral("Caption"), caption_, kDefaultCaption);
+}
+
+void kySwitch::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), kBackground);
+  painter.drawPixmap(kKey.topLeft(), QPixmap(shownPicture()));
+  painter.setFont(captionFont());
+  painter.setPen(kCaptionColor);
+  painter.drawText(QRect(kCaptionAt, rect().bottomRight()), Qt::AlignLeft | Qt::AlignTop, caption_);
+}
+
+void kySwitch::mousePressEvent(QMouseEvent* event) {
+  pressedOnKey_ = event->button() == Qt::LeftButton && kKey.contains(event->position().toPoint());
+}
+
+void kySwitch::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click = pressedOnKey_ && event->button() == Qt::LeftButton &&
+                     kKey.contains(event->position().toPoint());
+  pressedOnKey_ = false;
+  if (!click) return;
+  value_ = !value_;
+  ChangeState();
+  emit Click();
+}
+
+}  // namespace vexa
