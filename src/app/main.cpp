@@ -1,50 +1,41 @@
-// Vexa Generator: starts the generator in a minimal window with one on/off button.
+// Vexa Generator: a desktop test-tone generator in one window.
 #include <QApplication>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QVBoxLayout>
-#include <QWidget>
+#include <QStyleFactory>
 #include <cstdio>
+#include <exception>
 
-#include "engine/Generator.h"
+#include "audio/SoundDevice.h"
+#include "ui/FormStyle.h"
+#include "ui/GeneratorWindow.h"
 
 namespace {
 
-class OnOffWindow : public QWidget, public vexa::GeneratorHost {
- public:
-  OnOffWindow() {
-    setWindowTitle("Vexa Generator 1.0");
-    button_.setCheckable(true);
-    button_.setText("ON / OFF");
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(&button_);
-    QObject::connect(&button_, &QPushButton::toggled,
-                     [this](bool on) { generator_.switchOnOff(on ? 1 : 0); });
+// Start-up failed: say why on stderr always, and in a message box where there is a screen to
+// show one (not on the offscreen platform, where nobody could close it).
+int reportFatal(const QString& message) {
+  std::fprintf(stderr, "vexa-generator: %s\n", qPrintable(message));
+  if (QGuiApplication::platformName() != "offscreen" &&
+      QGuiApplication::platformName() != "minimal") {
+    QMessageBox::critical(nullptr, "Vexa Generator", message);
   }
-  vexa::Generator& generator() { return generator_; }
-  bool onSwitchIsOn() const override { return button_.isChecked(); }
-
- private:
-  QPushButton button_{this};
-  vexa::Generator generator_{*this};
-};
+  return 1;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  OnOffWindow window;
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  vexa::installFontSubstitutes();
+  vexa::GeneratorWindow window;
   try {
-    window.generator().startUp();
+    window.load();
   } catch (const vexa::SoundDeviceError& e) {
-    std::fprintf(stderr, "vexa-generator: no sound output could be opened (%s)\n", e.what());
-    QMessageBox::critical(nullptr, "Vexa Generator", QString("No sound output could be opened.\n\n") + e.what());
-    return 1;
+    return reportFatal(QString("No sound output could be opened (%1).").arg(e.what()));
+  } catch (const std::exception& e) {
+    return reportFatal(QString("The generator could not start (%1).").arg(e.what()));
   }
-  window.generator().state().frequency = 1000.0f;
-  window.generator().GenerateTone(1000.0f, window.generator().state().level);
   window.show();
-  const int code = app.exec();
-  window.generator().unload();
-  return code;
+  return QApplication::exec();
 }

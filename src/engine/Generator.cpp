@@ -5,7 +5,7 @@
 
 namespace vexa {
 
-const char* const Generator::kHeaderCaption = "Programmed by\r\nthe Vexa Generator team";
+const char* const Generator::kHeaderCaption = "Programmed by\r\nthe Vexa team";
 
 Generator::Generator(GeneratorHost& host) : host_(host) {}
 

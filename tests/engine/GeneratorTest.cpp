@@ -38,7 +38,7 @@ TEST_F(GeneratorFixture, StartUpRunsItsStepsInOrder) {
   ASSERT_NE(sweepText, host_.calls.end());
   EXPECT_EQ(*(sweepText + 1), "SetDigitalSelector");
   EXPECT_EQ(host_.calls.back(), "centerform");
-  EXPECT_EQ(host_.header, "Programmed by\r\nthe Vexa Generator team");
+  EXPECT_EQ(host_.header, "Programmed by\r\nthe Vexa team");
 }
 
 TEST_F(GeneratorFixture, StartUpLeaves1000HzBuiltAndSilent) {

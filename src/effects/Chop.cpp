@@ -1,0 +1,57 @@
+#include "effects/Chop.h"
+
+#include "audio/AudioFormat.h"
+#include "common/NumberFormat.h"
+#include "common/Rounding.h"
+
+namespace vexa {
+
+namespace {
+
+constexpr std::int16_t kPhaseStep = 20;
+constexpr std::int16_t kPhaseMax = 100;
+constexpr int kTicksPerPulse = 5;
+
+std::int32_t intervalFor(std::int16_t chopRate) {
+  return roundToInt32(1000.0 / chopRate / kTicksPerPulse);
+}
+
+}  // namespace
+
+std::string Chop::markChanged(std::int16_t knobValue) {
+  fields_.chopMark = roundToInt16(knobValue * 1.666);
+  return formatSignPlace(fields_.chopMark) + " %";
+}
+
+ChopPulse Chop::pulseChanged(std::int16_t knobValue) {
+  const double pulses = knobValue / 6.0;
+  const std::int16_t rate = roundToInt16(pulses);
+  fields_.chopRate = rate == 0 ? std::int16_t{1} : rate;
+  return {formatFixed(pulses, 0) + " Hz", intervalFor(fields_.chopRate)};
+}
+
+std::int32_t Chop::start() {
+  fields_.chopPhase = 0;
+  gate_ = Gate::Unset;
+  return intervalFor(fields_.chopRate);
+}
+
+std::optional<std::int32_t> Chop::tick(std::int32_t attenuation) {
+  fields_.chopPhase += kPhaseStep;
+  if (fields_.chopPhase > kPhaseMax) fields_.chopPhase = 0;
+  const Gate gate = fields_.chopPhase < fields_.chopMark ? Gate::Mark : Gate::Space;
+  if (gate == gate_) return std::nullopt;
+  gate_ = gate;
+  return volume(attenuation);
+}
+
+std::int32_t Chop::stop(std::int32_t attenuation) {
+  gate_ = Gate::Unset;
+  return attenuation;
+}
+
+std::int32_t Chop::volume(std::int32_t attenuation) const {
+  return gate_ == Gate::Space ? kVolumeSilent : attenuation;
+}
+
+}  // namespace vexa

@@ -1,0 +1,71 @@
+#include "effects/SweepPlan.h"
+
+#include "audio/AudioFormat.h"
+#include "common/Rounding.h"
+
+namespace vexa {
+
+namespace {
+
+// Ten-thousandths of a second per tick of the sweep timer.
+constexpr double kDurationUnitsPerTick = 10.0 * kSweepIntervalMs;
+
+bool isPlayableRate(std::int64_t rate) {
+  return rate >= kMinPlaybackRate && rate <= kMaxPlaybackRate;
+}
+
+SweepPlanResult refuse(const char* reason) {
+  return {std::nullopt, reason};
+}
+
+}  // namespace
+
+SweepPlanResult planSweep(const SweepRequest& request) {
+  SweepPlan plan;
+  plan.sweepStart = request.sweepStart;
+  plan.sweepEnd = request.sweepEnd;
+
+  // The negated comparisons also refuse NaN.
+  if (!(plan.sweepStart > 0.0f)) return refuse("Start frequency must be above 0");
+  if (!(plan.sweepEnd > 0.0f)) return refuse("End frequency must be above 0");
+  // A cycle of the end tone must round to at least one sample; below twice the sample rate
+  // the half-end tone also has at least one whole sample per cycle.
+  if (!(plan.sweepEnd < 2.0 * request.sampleRate)) {
+    return refuse("End frequency too high for the sample rate");
+  }
+  const std::optional<std::int32_t> roundedEnd = tryRoundTo<std::int32_t>(plan.sweepEnd);
+  if (!roundedEnd) return refuse("End frequency too high for the sample rate");
+  const std::int32_t halfEnd = *roundedEnd / 2;
+  if (halfEnd < 1) return refuse("End frequency must be at least 1.5 Hz");
+  plan.frequency = static_cast<float>(halfEnd);
+
+  if (request.duration <= 0) return refuse("Duration must be above 0 s");
+  plan.ticks = static_cast<float>(request.duration / kDurationUnitsPerTick);
+
+  const std::int64_t limit = 2 * static_cast<std::int64_t>(request.playbackRate);
+  const std::optional<std::int32_t> first = tryRoundTo<std::int32_t>(
+      static_cast<double>(plan.sweepStart) / plan.sweepEnd * request.playbackRate * 2);
+  if (!first || !isPlayableRate(*first) || !isPlayableRate(limit)) {
+    return refuse("Sweep rate out of range");
+  }
+  plan.sweepCentre = request.playbackRate;
+  plan.sweepCurrent = *first;
+  plan.sweepLimit = static_cast<std::int32_t>(limit);
+  plan.sweepStep =
+      static_cast<float>(static_cast<double>(plan.sweepLimit - plan.sweepCurrent) / plan.ticks);
+
+  // Rising, every rate lies between the first and the limit. Falling (a start above the end),
+  // the first tick must reach the limit and end the sweep, or the rate would fall for ever.
+  if (plan.sweepCurrent > plan.sweepLimit &&
+      nextSweepRate(plan.sweepCurrent, plan.sweepStep, 1) < plan.sweepLimit) {
+    return refuse("Sweep rate out of range");
+  }
+  return {plan, {}};
+}
+
+std::int32_t nextSweepRate(std::int32_t sweepCurrent, float sweepStep,
+                           std::int16_t sweepDirection) {
+  return roundToInt32(static_cast<double>(sweepDirection) * sweepStep + sweepCurrent);
+}
+
+}  // namespace vexa

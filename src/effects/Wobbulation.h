@@ -1,0 +1,71 @@
+#pragma once
+// Wobbulation: the playback rate swings up and down around a centre rate, one step per tick of
+// the 10 ms timer, so the pitch wavers without the samples being rebuilt. The rate rises from
+// the centre, goes one step past the upper limit, turns, goes one step past the lower limit,
+// turns again, and so on.
+//
+// Rates are samples per second (at most twice 48000 in this program, so the deviation of at
+// most one per cent always fits 16 bits). The depth is the knob value 0 to 100, read as
+// hundredths of one per cent of swing. Pure arithmetic, no sound device: the caller reads the
+// buffer's playing rate, passes it in and sets the rate a tick returns. UI thread only, like
+// every effect.
+
+#include <cstdint>
+#include <string>
+
+namespace vexa {
+
+// Interval of the wobbulation timer, milliseconds.
+inline constexpr int kWobIntervalMs = 10;
+
+// The wobbulation's own record.
+struct WobbulationFields {
+  std::int16_t wobDepthPercent = 0;  // last value of the depth knob, 0 to 100
+  float wobDepth = 0.0f;             // wobDepthPercent / 100: swing in per cent of the centre
+  std::int32_t wobCentre = 0;        // centre rate
+  std::int32_t wobCurrent = 0;       // the rate of the latest tick
+  std::int32_t wobHigh = 0;          // wobCentre + deviation
+  std::int32_t wobLow = 0;           // wobCentre - deviation
+  std::int16_t wobStep = 0;          // rate change per tick
+  bool wobFalling = false;           // kept for the life of the window, also while off
+};
+
+// The read-outs of the depth and of the tone's lowest and highest pitch.
+struct WobbulationCaptions {
+  std::string lblWob;       // swing in per cent, e.g. " .5 %"
+  std::string lblFreqLow;   // lblFreq(0), hertz with one decimal
+  std::string lblFreqHigh;  // lblFreq(1), hertz with one decimal
+};
+
+class Wobbulation {
+ public:
+  // The depth knob moved to `wobDepthPercent` (0 to 100): stores it and runs
+  // CalculateWobbulation.
+  WobbulationCaptions depthChanged(std::int16_t wobDepthPercent, std::int32_t playingRate,
+                                   float frequency);
+
+  // Re-centres the swing on `playingRate` (the rate the buffer plays at now) with the stored
+  // depth and gives the read-outs for the tone `frequency` (Hz). Called after every rebuild of
+  // the tone and by the depth knob. The caller sets the timer interval to kWobIntervalMs and
+  // leaves the timer's enabled state as it is; nothing here sets a rate, and the direction of
+  // the swing is kept.
+  WobbulationCaptions CalculateWobbulation(std::int32_t playingRate, float frequency);
+
+  // Wobbulation switched on: re-centres on `playingRate` with the stored depth, writing no
+  // read-out. The caller then starts the timer at kWobIntervalMs. (Switching off is the
+  // caller's alone: stop the timer and restore the buffer's own rate.)
+  void start(std::int32_t playingRate);
+
+  // One timer tick: moves the rate one step and turns once it is past a limit. Returns the
+  // rate to set, also on the tick that passed the limit.
+  std::int32_t tick();
+
+  const WobbulationFields& fields() const { return fields_; }
+
+ private:
+  void centre(std::int32_t playingRate);
+
+  WobbulationFields fields_;
+};
+
+}  // namespace vexa

@@ -1,0 +1,27 @@
+#include "frequency/FrequencyScale.h"
+
+#include <cmath>
+
+namespace vexa {
+
+namespace {
+constexpr float kScaleConstant = 22.049F;  // stored as 22.048999786376953
+}  // namespace
+
+float knobFrequency(std::int16_t v) {
+  const float scaled = static_cast<float>(v) * kScaleConstant;
+  const double frequency = scaled * std::log(v / 100.0 + 1.0) / std::log(2.0) + 1.0;
+  return static_cast<float>(frequency);
+}
+
+std::int16_t knobPositionFor(float frequency) {
+  std::int16_t best = 0;
+  for (std::int16_t v = 1; v <= 100; ++v) {
+    if (std::abs(knobFrequency(v) - frequency) < std::abs(knobFrequency(best) - frequency)) {
+      best = v;
+    }
+  }
+  return best;
+}
+
+}  // namespace vexa

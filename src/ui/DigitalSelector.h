@@ -1,0 +1,43 @@
+#pragma once
+// The digital selector: five digit wheels with their boxes. Turning a wheel composes a new
+// frequency, writes it into the sweep's start box and rebuilds the tone; every rebuild turns
+// the wheels back to show the frequency, guarded by `selectorUpdating` so that the wheels'
+// own change handlers do not rebuild again. A wheel reacts to its change notification only:
+// a dragged thumb changes the frequency once, on release; a value set to what it already is
+// notifies nothing. UI thread only; the widgets and the generator outlive it.
+
+#include <QLineEdit>
+#include <QObject>
+#include <QScrollBar>
+#include <array>
+
+#include "engine/Generator.h"
+
+namespace vexa {
+
+struct Form;
+
+class DigitalSelector : public QObject {
+  Q_OBJECT
+
+ public:
+  DigitalSelector(const Form& form, Generator& generator, QObject* parent = nullptr);
+
+  // Sets every wheel up and puts the selector to 1000.0 Hz, which rebuilds the tone.
+  void InitializeDigitalSelector();
+  // Turns the wheels to the state's frequency rounded to a tenth; never changes it.
+  void SetDigitalSelector();
+  // Composes the frequency from the wheels, shows it in the start box and rebuilds.
+  void ReadDigitalSelector();
+
+ private:
+  enum Wheel { Thousands, Hundreds, Tens, Units, Decimal };
+  void wheelChanged(Wheel wheel);
+
+  std::array<QScrollBar*, 5> wheels_;
+  std::array<QLineEdit*, 5> boxes_;
+  QLineEdit* startBox_;
+  Generator& generator_;
+};
+
+}  // namespace vexa

@@ -1,0 +1,213 @@
+#include "ui/Form.h"
+
+#include <QGroupBox>
+#include <QPixmap>
+#include <stdexcept>
+
+#include "ui/FormLayout.h"
+#include "ui/FormProperties.h"
+#include "ui/FormStyle.h"
+
+namespace vexa {
+
+QString controlName(const char* name, int index) {
+  return index < 0 ? QString(name) : QStringLiteral("%1(%2)").arg(name).arg(index);
+}
+
+namespace {
+
+QWidget* makeFrame(const ControlSpec& spec, QWidget* parent) {
+  if (spec.look == Look::Panel) return new QWidget(parent);  // borderless, caption not shown
+  return new QGroupBox(spec.caption, parent);
+}
+
+QWidget* makeLabel(const ControlSpec& spec, QWidget* parent) {
+  auto* label = new QLabel(spec.caption, parent);
+  label->setAlignment(spec.alignment);
+  label->setWordWrap(true);
+  return label;
+}
+
+QWidget* makeTextBox(const ControlSpec& spec, QWidget* parent) {
+  auto* box = new QLineEdit(spec.caption, parent);
+  box->setAlignment(spec.alignment);
+  if (spec.look == Look::Digit) {
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+  }
+  return box;
+}
+
+QWidget* makeButton(const ControlSpec& spec, QWidget* parent) {
+  auto* button = new QToolButton(parent);
+  button->setText(spec.caption);
+  if (*spec.picture != '\0') {
+    const QPixmap symbol(spec.picture);
+    button->setIcon(symbol);
+    button->setIconSize(symbol.size());
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  }
+  if (spec.color.isValid()) {
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, spec.color);
+    button->setPalette(palette);
+    button->setAutoFillBackground(true);
+  }
+  return button;
+}
+
+QWidget* makeScrollBar(const ControlSpec& spec, QWidget* parent) {
+  auto* bar = new QScrollBar(
+      spec.kind == ControlKind::VScrollBar ? Qt::Vertical : Qt::Horizontal, parent);
+  const ScrollRange range = spec.range.value_or(ScrollRange{});
+  bar->setRange(range.minimum, range.maximum);
+  bar->setValue(range.value);
+  bar->setSingleStep(1);
+  bar->setPageStep(range.largeStep);
+  // A wheel shows its highest digit at the top: the upper arrow raises it.
+  bar->setInvertedAppearance(range.maximumAtTop);
+  bar->setInvertedControls(false);
+  return bar;
+}
+
+QWidget* makeImage(const ControlSpec& spec, QWidget* parent) {
+  auto* image = new QLabel(parent);
+  image->setPixmap(QPixmap(spec.picture));
+  image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return image;
+}
+
+QWidget* makeLine(const ControlSpec& spec, QWidget* parent) {
+  auto* line = new QWidget(parent);
+  QPalette palette = line->palette();
+  palette.setColor(QPalette::Window, spec.color);
+  line->setPalette(palette);
+  line->setAutoFillBackground(true);
+  return line;
+}
+
+QWidget* makePictureBox(const ControlSpec&, QWidget* parent) {
+  auto* panel = new OscilloscopePanel(parent);
+  QPalette palette = panel->palette();
+  palette.setColor(QPalette::Window, QColor(0, 64, 0));
+  panel->setPalette(palette);
+  panel->setAutoFillBackground(true);
+  return panel;
+}
+
+template <typename Control>
+QWidget* makeStoredControl(const ControlSpec& spec, QWidget* parent) {
+  auto* control = new Control(parent);
+  control->readProperties(storedProperties(spec));
+  return control;
+}
+
+QWidget* makeWidget(const ControlSpec& spec, QWidget* parent) {
+  switch (spec.kind) {
+    case ControlKind::Frame: return makeFrame(spec, parent);
+    case ControlKind::Label: return makeLabel(spec, parent);
+    case ControlKind::TextBox: return makeTextBox(spec, parent);
+    case ControlKind::GraphicalButton: return makeButton(spec, parent);
+    case ControlKind::VScrollBar:
+    case ControlKind::HScrollBar: return makeScrollBar(spec, parent);
+    case ControlKind::Image: return makeImage(spec, parent);
+    case ControlKind::Line: return makeLine(spec, parent);
+    case ControlKind::PictureBox: return makePictureBox(spec, parent);
+    case ControlKind::Dial: return makeStoredControl<kyDial>(spec, parent);
+    case ControlKind::Switch: return makeStoredControl<kySwitch>(spec, parent);
+    case ControlKind::Led: return makeStoredControl<LED>(spec, parent);
+    case ControlKind::Lcd: return makeStoredControl<LCDDisplay>(spec, parent);
+    case ControlKind::Timer: break;
+  }
+  return nullptr;
+}
+
+void makeTimer(const ControlSpec& spec, QWidget& window) {
+  auto* timer = new QTimer(&window);
+  timer->setObjectName(controlName(spec.name, spec.index));
+  timer->setTimerType(Qt::PreciseTimer);
+  timer->setInterval(spec.timer.intervalMs);
+  // An enabled timer with interval 0 does not tick (the modulation timer waits so for its
+  // interval); a QTimer with interval 0 would fire continuously, so it is not started.
+  if (spec.timer.enabled && spec.timer.intervalMs > 0) timer->start();
+}
+
+template <typename T, typename Parent>
+T* find(Parent& window, const char* name, int index = -1) {
+  T* found = window.template findChild<T*>(controlName(name, index));
+  if (found == nullptr) throw std::logic_error(std::string("no control ") + name);
+  return found;
+}
+
+template <typename T, std::size_t N>
+void findArray(QWidget& window, const char* name, std::array<T*, N>& out, int first = 0) {
+  for (std::size_t i = 0; i < N; ++i) out[i] = find<T>(window, name, first + static_cast<int>(i));
+}
+
+}  // namespace
+
+Form Form::build(QWidget& window) {
+  for (const ControlSpec& spec : formLayout()) {
+    if (spec.kind == ControlKind::Timer) {
+      makeTimer(spec, window);
+      continue;
+    }
+    QWidget* parent = *spec.container == '\0' ? &window : find<QWidget>(window, spec.container);
+    QWidget* widget = makeWidget(spec, parent);
+    widget->setObjectName(controlName(spec.name, spec.index));
+    applyLook(*widget, spec.look);
+    widget->setGeometry(toPixels(spec.twips));
+    if (spec.look == Look::Caption) widget->adjustSize();  // sized to its text
+    widget->setVisible(spec.visible);
+  }
+
+  Form f;
+  findArray(window, "bttnShape", f.bttnShape);
+  findArray(window, "bttnSamples", f.bttnSamples);
+  findArray(window, "bttnBuffer", f.bttnBuffer);
+  findArray(window, "bttnDB", f.bttnDB);
+  findArray(window, "bttnOnOff", f.bttnOnOff);
+  f.ctDial2 = find<kyDial>(window, "ctDial2");
+  f.lblVol = find<QLabel>(window, "lblVol");
+  findArray(window, "Image2", f.Image2);
+  f.bttnProg5 = find<QToolButton>(window, "bttnProg", 5);
+  f.ctDial1 = find<kyDial>(window, "ctDial1");
+  f.LCDDisplay1 = find<LCDDisplay>(window, "LCDDisplay1");
+  f.LCDDisplay2 = find<LCDDisplay>(window, "LCDDisplay2");
+  f.scrThousands = find<QScrollBar>(window, "scrThousands");
+  f.scrHundreds = find<QScrollBar>(window, "scrHundreds");
+  f.scrTens = find<QScrollBar>(window, "scrTens");
+  f.scrUnits = find<QScrollBar>(window, "scrUnits");
+  f.scrDecimal = find<QScrollBar>(window, "scrDecimal");
+  f.txtThousands = find<QLineEdit>(window, "txtThousands");
+  f.txtHundreds = find<QLineEdit>(window, "txtHundreds");
+  f.txtTens = find<QLineEdit>(window, "txtTens");
+  f.txtUnits = find<QLineEdit>(window, "txtUnits");
+  f.txtDecimal = find<QLineEdit>(window, "txtDecimal");
+  f.lblhead = find<QLabel>(window, "lblhead");
+  f.picOsc = find<OscilloscopePanel>(window, "picOsc");
+  f.lblGraph = find<QLabel>(window, "lblGraph");
+  f.LED1 = find<LED>(window, "LED1");
+  f.hscrolPercent = find<kyDial>(window, "hscrolPercent");
+  f.lblWob = find<QLabel>(window, "lblWob");
+  findArray(window, "lblFreq", f.lblFreq);
+  f.HScroll1 = find<QScrollBar>(window, "HScroll1");
+  f.Command2 = find<QToolButton>(window, "Command2");
+  f.TimerWob = find<QTimer>(window, "TimerWob");
+  f.chkChop = find<LED>(window, "chkChop");
+  f.hscrChop = find<kyDial>(window, "hscrChop");
+  f.HScroll2 = find<kyDial>(window, "HScroll2");
+  f.lblChop = find<QLabel>(window, "lblChop");
+  f.lblChopFrequency = find<QLabel>(window, "lblChopFrequency");
+  f.tmrChop = find<QTimer>(window, "tmrChop");
+  f.hscMod = find<QScrollBar>(window, "hscMod");
+  f.lblAmpMod = find<QLabel>(window, "lblAmpMod");
+  f.tmrMod = find<QTimer>(window, "tmrMod");
+  findArray(window, "txtSweep", f.txtSweep);
+  f.cmbSweep = find<QToolButton>(window, "cmbSweep");
+  f.cmbEndSweep = find<QToolButton>(window, "cmbEndSweep");
+  f.tmrSweep = find<QTimer>(window, "tmrSweep");
+  return f;
+}
+
+}  // namespace vexa

@@ -1,0 +1,22 @@
+#pragma once
+// The fonts and colours of the window's recurring looks. UI thread only.
+
+#include <QFont>
+#include <QWidget>
+
+#include "ui/FormLayout.h"
+
+namespace vexa {
+
+// Makes "Comic Sans MS" and "Tahoma" fall back to Comic Neue and DejaVu Sans (Condensed)
+// where they are not installed. Call once before the window is built.
+void installFontSubstitutes();
+
+// "Tahoma" 8.25 pt: the window's default font.
+QFont windowFont();
+QFont comicFont(double points);
+
+// Gives a widget the font, colours and transparency of a look.
+void applyLook(QWidget& widget, Look look);
+
+}  // namespace vexa

@@ -1,0 +1,167 @@
+#include "ui/GeneratorWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QScreen>
+
+#include "common/NumberFormat.h"
+#include "common/Rounding.h"
+#include "controls/Twips.h"
+#include "engine/OscilloscopeTrace.h"
+#include "frequency/FrequencyScale.h"
+#include "ui/DigitalSelector.h"
+#include "ui/FormLayout.h"
+#include "ui/FormStyle.h"
+#include "ui/SweepBoxFilter.h"
+
+namespace vexa {
+
+GeneratorWindow::GeneratorWindow(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      generator_(*this),
+      beep_(&QApplication::beep) {
+  // The class is GeneratorWindow; the window keeps its own name, which a knob shares.
+  setObjectName("hscrolPercent");
+  setWindowTitle(kWindowCaption);
+  setFont(windowFont());
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, kSlate);
+  setPalette(palette);
+  setAutoFillBackground(true);
+  setFixedSize(twipsToPixels(kClientTwips.width()), twipsToPixels(kClientTwips.height()));
+  form_ = Form::build(*this);
+  selector_ = new DigitalSelector(form_, generator_, this);
+  new SweepBoxFilter(form_.txtSweep, [this] { beep_(); }, this);
+  routeEvents();
+}
+
+GeneratorWindow::~GeneratorWindow() = default;
+
+void GeneratorWindow::load(const Generator::DeviceOpener& open) {
+  generator_.startUp(open);
+  // The knobs whose handlers start-up fed stand where their read-outs say, so the first touch
+  // moves on from there instead of jumping.
+  form_.ctDial2->setValue(50);
+  form_.hscrChop->setValue(30);
+  form_.HScroll2->setValue(30);
+}
+
+void GeneratorWindow::routeEvents() {
+  const auto routeGroup = [this](auto& switches, void (Generator::*select)(std::int16_t)) {
+    for (std::size_t i = 0; i < switches.size(); ++i) {
+      connect(switches[i], &kySwitch::Click, this,
+              [this, select, i] { (generator_.*select)(static_cast<std::int16_t>(i)); });
+    }
+  };
+  routeGroup(form_.bttnShape, &Generator::selectShape);
+  routeGroup(form_.bttnSamples, &Generator::selectSampleRate);
+  routeGroup(form_.bttnBuffer, &Generator::selectBufferLength);
+  routeGroup(form_.bttnDB, &Generator::selectAttenuation);
+  routeGroup(form_.bttnOnOff, &Generator::switchOnOff);
+  connect(form_.ctDial2, &kyDial::DialChange, this,
+          [this](qint16& nValue) { generator_.levelChanged(nValue); });
+  connect(form_.ctDial1, &kyDial::DialChange, this, [this](qint16&) { frequencyKnobChanged(); });
+  connect(form_.bttnProg5, &QToolButton::clicked, this, &GeneratorWindow::Exit);
+}
+
+void GeneratorWindow::frequencyKnobChanged() {
+  GeneratorState& state = generator_.state();
+  state.frequency = frequencyKnobValue();
+  setSweepStartText(formatGeneral(state.frequency));
+  generator_.GenerateTone(state.frequency, state.level);
+}
+
+void GeneratorWindow::Exit() {
+  generator_.exit();
+  QApplication::exit(0);
+}
+
+void GeneratorWindow::closeEvent(QCloseEvent* event) {
+  generator_.unload();
+  event->accept();
+  QApplication::quit();
+}
+
+void GeneratorWindow::SetDigitalSelector() {
+  selector_->SetDigitalSelector();
+  // The frequency knob follows too, so its next step moves on from the tone that plays.
+  form_.ctDial1->setValue(knobPositionFor(generator_.state().frequency));
+}
+
+void GeneratorWindow::showFrequency(double hertz) { form_.LCDDisplay1->setValue(hertz); }
+
+void GeneratorWindow::showPeriod(double milliseconds) { form_.LCDDisplay2->setValue(milliseconds); }
+
+void GeneratorWindow::showLevel(const std::string& caption) {
+  form_.lblVol->setText(QString::fromStdString(caption));
+}
+
+bool GeneratorWindow::onSwitchIsOn() const { return form_.bttnOnOff[1]->Value(); }
+
+void GeneratorWindow::CalculateWobbulation() {}
+
+void GeneratorWindow::drawTrace(float frequency, float level) {
+  const QSize inner = form_.picOsc->innerSize();
+  const GeneratorState& state = generator_.state();
+  const OscilloscopePicture picture = oscilloscopePicture(
+      frequency, level, state.shape, state.ampFactor, inner.width(), inner.height());
+  form_.lblGraph->setText(QString::fromStdString(picture.caption));
+  form_.picOsc->draw(picture);
+}
+
+void GeneratorWindow::showHeader(const std::string& caption) {
+  form_.lblhead->setText(QString::fromStdString(caption).replace("\r\n", "\n"));
+}
+
+void GeneratorWindow::setRateBar(std::int32_t maximum, std::int32_t minimum, std::int32_t value) {
+  form_.HScroll1->setMaximum(maximum);
+  form_.HScroll1->setMinimum(minimum);
+  form_.HScroll1->setValue(value);
+}
+
+void GeneratorWindow::setRateBarValue(std::int32_t value) { form_.HScroll1->setValue(value); }
+
+void GeneratorWindow::chopMarkChanged(std::int16_t) {}
+void GeneratorWindow::chopRateChanged(std::int16_t) {}
+
+float GeneratorWindow::frequencyKnobValue() const { return knobFrequency(form_.ctDial1->Value()); }
+
+void GeneratorWindow::setSweepStartText(const std::string& text) {
+  form_.txtSweep[0]->setText(QString::fromStdString(text));
+}
+
+void GeneratorWindow::InitializeDigitalSelector() { selector_->InitializeDigitalSelector(); }
+
+void GeneratorWindow::centerform() {
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) return;
+  const QSize available = screen->geometry().size();
+  const QSize outer = frameGeometry().size();
+  const int left = divTruncate(available.width() - outer.width(), 2);
+  const int top = divTruncate(available.height() - outer.height(), 2);
+  move(screen->geometry().topLeft() + QPoint(left, top));
+  unsetCursor();
+}
+
+void GeneratorWindow::showChoice(SwitchGroup group, int index) {
+  const auto show = [index](auto& switches) {
+    for (std::size_t i = 0; i < switches.size(); ++i) {
+      switches[i]->setValue(static_cast<int>(i) == index);
+    }
+  };
+  switch (group) {
+    case SwitchGroup::Shape: show(form_.bttnShape); break;
+    case SwitchGroup::SampleRate: show(form_.bttnSamples); break;
+    case SwitchGroup::BufferLength: show(form_.bttnBuffer); break;
+    case SwitchGroup::Attenuation: show(form_.bttnDB); break;
+    case SwitchGroup::OnOff: show(form_.bttnOnOff); break;
+  }
+}
+
+void GeneratorWindow::showOnLamp(bool lit) {
+  form_.Image2[0]->setVisible(lit);
+  form_.Image2[1]->setVisible(!lit);
+}
+
+}  // namespace vexa

@@ -1,0 +1,66 @@
+#pragma once
+// The one window, "hscrolPercent": builds its controls from the layout table, owns the
+// generator for its whole life, routes every control event to the procedure that handles it,
+// and shows what the generator asks it to show. UI thread only.
+
+#include <QWidget>
+#include <functional>
+
+#include "engine/Generator.h"
+#include "ui/Form.h"
+
+namespace vexa {
+
+class GeneratorWindow : public QWidget, public GeneratorHost {
+  Q_OBJECT
+
+ public:
+  explicit GeneratorWindow(QWidget* parent = nullptr);
+  ~GeneratorWindow() override;
+
+  // The load event: runs the start-up sequence. Throws SoundDeviceError when no sound output
+  // can be opened; `open` lets tests render offline.
+  void load(const Generator::DeviceOpener& open = &SoundDevice::openDefault);
+
+  Generator& generator() { return generator_; }
+  const Form& form() const { return form_; }
+  // The system beep of rejected keys and refused requests; tests may count it instead.
+  void setBeep(std::function<void()> beep) { beep_ = std::move(beep); }
+
+  // GeneratorHost.
+  void SetDigitalSelector() override;
+  void showFrequency(double hertz) override;
+  void showPeriod(double milliseconds) override;
+  void showLevel(const std::string& caption) override;
+  bool onSwitchIsOn() const override;
+  void CalculateWobbulation() override;
+  void drawTrace(float frequency, float level) override;
+  void showHeader(const std::string& caption) override;
+  void setRateBar(std::int32_t maximum, std::int32_t minimum, std::int32_t value) override;
+  void setRateBarValue(std::int32_t value) override;
+  void chopMarkChanged(std::int16_t knobValue) override;
+  void chopRateChanged(std::int16_t knobValue) override;
+  float frequencyKnobValue() const override;
+  void setSweepStartText(const std::string& text) override;
+  void InitializeDigitalSelector() override;
+  void centerform() override;
+  void showChoice(SwitchGroup group, int index) override;
+  void showOnLamp(bool lit) override;
+
+ protected:
+  // The unload event: the buffer is released and falls silent.
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void routeEvents();
+  void Exit();
+  // The frequency knob moved: the tone takes the frequency of the knob's scale.
+  void frequencyKnobChanged();
+
+  Form form_;
+  Generator generator_;
+  std::function<void()> beep_;
+  class DigitalSelector* selector_ = nullptr;  // a child of the window
+};
+
+}  // namespace vexa

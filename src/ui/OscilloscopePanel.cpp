@@ -1,0 +1,60 @@
+#include "ui/OscilloscopePanel.h"
+
+#include <QPainter>
+#include <QPolygonF>
+
+namespace vexa {
+
+namespace {
+const QColor kScopeBackground{0, 64, 0};
+
+QColor rgb(std::uint32_t packed) {
+  return QColor((packed >> 16) & 0xFF, (packed >> 8) & 0xFF, packed & 0xFF);
+}
+}  // namespace
+
+OscilloscopePanel::OscilloscopePanel(QWidget* parent) : QFrame(parent) {
+  setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  setLineWidth(2);
+  setAttribute(Qt::WA_TransparentForMouseEvents);  // the panel takes no input
+}
+
+void OscilloscopePanel::resizeEvent(QResizeEvent* event) {
+  QFrame::resizeEvent(event);
+  fitImage();
+}
+
+void OscilloscopePanel::fitImage() {
+  if (image_.size() == innerSize()) return;
+  image_ = QImage(innerSize(), QImage::Format_RGB32);
+  image_.fill(kScopeBackground);
+}
+
+void OscilloscopePanel::draw(const OscilloscopePicture& picture) {
+  fitImage();
+  image_.fill(kScopeBackground);
+  QPainter painter(&image_);
+  const qreal w = image_.width();
+  painter.setPen(rgb(kScopeCentreLine));
+  painter.drawLine(QLineF(0, picture.centreY, w, picture.centreY));
+  painter.setPen(rgb(kScopeLevelLine));
+  painter.drawLine(QLineF(0, picture.upperLevelY, w, picture.upperLevelY));
+  painter.drawLine(QLineF(0, picture.lowerLevelY, w, picture.lowerLevelY));
+  painter.setPen(rgb(kScopeTrace));
+  QPolygonF points;
+  points.reserve(static_cast<qsizetype>(picture.trace.size()));
+  for (const TracePoint& p : picture.trace) points.append(QPointF(p.x, p.y));
+  if (picture.dots) {
+    painter.drawPoints(points);
+  } else {
+    painter.drawPolyline(points);
+  }
+  update();
+}
+
+void OscilloscopePanel::paintEvent(QPaintEvent* event) {
+  QFrame::paintEvent(event);
+  QPainter(this).drawImage(contentsRect().topLeft(), image_);
+}
+
+}  // namespace vexa

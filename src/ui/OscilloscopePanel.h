@@ -1,0 +1,37 @@
+#pragma once
+// picOsc: the oscilloscope's dark green panel. It keeps what was last drawn in an image of its
+// own and repaints from it, so the trace survives any repaint. A sunken 2 px border surrounds
+// the inner drawing area. UI thread only.
+
+#include <QFrame>
+#include <QImage>
+
+#include "engine/OscilloscopeTrace.h"
+
+namespace vexa {
+
+class OscilloscopePanel : public QFrame {
+  Q_OBJECT
+
+ public:
+  explicit OscilloscopePanel(QWidget* parent = nullptr);
+
+  // The inner drawing area in pixels (the panel less its border).
+  QSize innerSize() const { return contentsRect().size(); }
+  // Clears the panel and draws the lines and the trace.
+  void draw(const OscilloscopePicture& picture);
+  // What the panel shows inside its border.
+  const QImage& image() const { return image_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  // Keeps the image as large as the inner area (which is known before the panel is shown).
+  void fitImage();
+
+  QImage image_;
+};
+
+}  // namespace vexa

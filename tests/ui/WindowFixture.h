@@ -1,0 +1,46 @@
+#pragma once
+// A started main window, rendering its sound offline so tests can listen to the mixer.
+
+#include <QtTest/QTest>
+#include <map>
+#include <memory>
+
+#include "Rendering.h"
+#include "audio/Mixer.h"
+#include "ui/GeneratorWindow.h"
+
+namespace vexa::test {
+
+class WindowFixture {
+ public:
+  explicit WindowFixture(bool offline = true) {
+    if (offline) {
+      window.load([] { return SoundDevice::openOffline(48000, 1); });
+    } else {
+      window.load();
+    }
+    window.show();
+  }
+
+  const Form& form() const { return window.form(); }
+  GeneratorState& state() { return window.generator().state(); }
+  SoundBuffer& buffer() { return *state().soundBuffer; }
+  std::vector<float> listen(int frames = 48000) {
+    return renderFrames(state().soundDevice->mixer(), frames);
+  }
+
+  // A real click on the key picture of a switch, on a lamp, or on a button.
+  static void click(QWidget* widget, QPoint at = QPoint(12, 11)) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+  }
+  // A drag on a knob: `moves` mouse moves with the left button held, clockwise (raising the
+  // value) when `clockwise`, through the upper half of the knob.
+  void turn(QWidget* knob, int moves, bool clockwise = true);
+
+  GeneratorWindow window;
+
+ private:
+  std::map<QWidget*, std::size_t> knobPositions_;  // where each knob's last drag ended
+};
+
+}  // namespace vexa::test
