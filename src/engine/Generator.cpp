@@ -53,7 +53,7 @@ void Generator::GenerateTone(float frequency, float level) {
     // The old buffer is released by the assignment and falls silent.
     state_.soundBuffer =
         state_.soundDevice->createSoundBuffer(state_.bufferDesc, state_.waveFormat);
-    state_.soundBuffer->setVolume(state_.attenuation);
+    state_.soundBuffer->setVolume(host_.gatedVolume(state_.attenuation));
   }
   state_.soundBuffer->writeBuffer(samples_);
   if (host_.onSwitchIsOn()) state_.soundBuffer->play();
@@ -89,7 +89,7 @@ void Generator::selectAttenuation(std::int16_t index) {
   static constexpr std::int32_t kVolumes[] = {0, -1000, -2000, -3000};
   host_.showChoice(SwitchGroup::Attenuation, index);
   state_.attenuation = index >= 1 && index <= 3 ? kVolumes[index] : 0;
-  if (state_.soundBuffer) state_.soundBuffer->setVolume(state_.attenuation);
+  if (state_.soundBuffer) state_.soundBuffer->setVolume(host_.gatedVolume(state_.attenuation));
 }
 
 void Generator::switchOnOff(std::int16_t index) {

@@ -48,6 +48,10 @@ class GeneratorHost {
   // Centres the window on the screen.
   virtual void centerform() {}
 
+  // The volume a buffer should play at for the selected attenuation right now: chop silences
+  // the tone during its space.
+  virtual std::int32_t gatedVolume(std::int32_t attenuation) const { return attenuation; }
+
   // --- output selectors ---
   // The group shows exactly one switch on: the one of `index`.
   virtual void showChoice(SwitchGroup /*group*/, int /*index*/) {}

@@ -39,32 +39,8 @@ struct GeneratorState {
   // Working fields. (Loop counters are locals of the procedures that loop.)
   Flag selectorUpdating = kFalse;
 
-  // Wobbulation.
-  std::int16_t wobDepthPercent = 0;
-  float wobDepth = 0.0f;
-  std::int32_t wobCentre = 0;
-  std::int32_t wobCurrent = 0;
-  std::int32_t wobHigh = 0;
-  std::int32_t wobLow = 0;
-  std::int16_t wobStep = 0;
-
-  // Chop.
-  std::int16_t chopRate = 0;
-  std::int16_t chopVolume = 0;
-  std::int16_t chopMark = 0;
-  std::int16_t chopPhase = 0;
-
-  // Amplitude modulation.
-  std::int16_t ampDirection = 0;
-
-  // Sweep.
-  float sweepStart = 0.0f;
-  float sweepEnd = 0.0f;
-  float sweepStep = 0.0f;
-  std::int32_t sweepCurrent = 0;
-  std::int32_t sweepLimit = 0;
-  std::int32_t sweepCentre = 0;
-  std::int16_t sweepDirection = 0;
+  // The effects keep their working fields in records of their own (src/effects), owned by
+  // the window beside this one.
 };
 
 }  // namespace vexa

@@ -206,6 +206,7 @@ Form Form::build(QWidget& window) {
   findArray(window, "txtSweep", f.txtSweep);
   f.cmbSweep = find<QToolButton>(window, "cmbSweep");
   f.cmbEndSweep = find<QToolButton>(window, "cmbEndSweep");
+  f.lblSweepMessage = find<QLabel>(window, "lblSweepMessage");
   f.tmrSweep = find<QTimer>(window, "tmrSweep");
   return f;
 }

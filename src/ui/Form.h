@@ -77,6 +77,7 @@ struct Form {
   std::array<QLineEdit*, 3> txtSweep{};
   QToolButton* cmbSweep = nullptr;
   QToolButton* cmbEndSweep = nullptr;
+  QLabel* lblSweepMessage = nullptr;
   QTimer* tmrSweep = nullptr;
 };
 

@@ -65,6 +65,8 @@ const std::array kLayout = {
     ControlSpec{"txtSweep", 2, K::TextBox, "", {1470, 4950, 1305, 285}, L::Plain, "100"},
     ControlSpec{"cmbSweep", -1, K::GraphicalButton, "", {2820, 4320, 1455, 945}, L::Plain, "Start Sweep", {}, {}, ":/buttons/start.png"},
     ControlSpec{"cmbEndSweep", -1, K::GraphicalButton, "", {4290, 4320, 1455, 945}, L::Plain, "End Sweep", {}, {}, ":/buttons/stop.png"},
+    // Why a sweep was refused; empty until then, cleared by the next input.
+    ControlSpec{"lblSweepMessage", -1, K::Label, "", {3060, 5310, 2700, 450}, L::Message},
 
     // On/off.
     ControlSpec{"Image2", 1, K::Image, "", {330, 5430, 375, 285}, L::Plain, "", {}, {}, ":/lamp/unlit.png"},

@@ -46,6 +46,7 @@ enum class Look {
   Point,       // light grey "Tahoma" 9 pt bold on transparent
   ScopeScale,  // dark green text on the button face
   Switch,      // kySwitch in "Tahoma" 8.25 pt
+  Message,     // amber "Tahoma" 8.25 pt bold on transparent: a refusal the user should read
 };
 
 struct ScrollRange {

@@ -12,6 +12,7 @@ const QColor kLightGrey{224, 224, 224};
 const QColor kSilver{192, 192, 192};
 const QColor kPaleYellow{255, 255, 128};
 const QColor kScopeGreen{0, 64, 0};
+const QColor kAmber{255, 176, 64};
 
 QFont font(const char* family, double points, bool bold) {
   QFont f(family);
@@ -103,6 +104,10 @@ void applyLook(QWidget& widget, Look look) {
       break;
     case Look::Switch:
       widget.setFont(windowFont());
+      break;
+    case Look::Message:
+      widget.setFont(font("Tahoma", 8.25, true));
+      setColours(widget, kAmber, {}, false);
       break;
   }
 }

@@ -9,10 +9,14 @@
 #include "controls/Twips.h"
 #include "engine/OscilloscopeTrace.h"
 #include "frequency/FrequencyScale.h"
+#include "ui/ChopPanel.h"
 #include "ui/DigitalSelector.h"
 #include "ui/FormLayout.h"
 #include "ui/FormStyle.h"
+#include "ui/ModulationPanel.h"
 #include "ui/SweepBoxFilter.h"
+#include "ui/SweepPanel.h"
+#include "ui/WobbulationPanel.h"
 
 namespace vexa {
 
@@ -31,8 +35,13 @@ GeneratorWindow::GeneratorWindow(QWidget* parent)
   setAutoFillBackground(true);
   setFixedSize(twipsToPixels(kClientTwips.width()), twipsToPixels(kClientTwips.height()));
   form_ = Form::build(*this);
+  const auto beep = [this] { beep_(); };
   selector_ = new DigitalSelector(form_, generator_, this);
-  new SweepBoxFilter(form_.txtSweep, [this] { beep_(); }, this);
+  wobbulation_ = new WobbulationPanel(form_, generator_, this);
+  chop_ = new ChopPanel(form_, generator_, this);
+  new ModulationPanel(form_, generator_, this);
+  new SweepPanel(form_, generator_, *wobbulation_, beep, this);
+  new SweepBoxFilter(form_.txtSweep, beep, this);
   routeEvents();
 }
 
@@ -99,7 +108,7 @@ void GeneratorWindow::showLevel(const std::string& caption) {
 
 bool GeneratorWindow::onSwitchIsOn() const { return form_.bttnOnOff[1]->Value(); }
 
-void GeneratorWindow::CalculateWobbulation() {}
+void GeneratorWindow::CalculateWobbulation() { wobbulation_->CalculateWobbulation(); }
 
 void GeneratorWindow::drawTrace(float frequency, float level) {
   const QSize inner = form_.picOsc->innerSize();
@@ -122,8 +131,13 @@ void GeneratorWindow::setRateBar(std::int32_t maximum, std::int32_t minimum, std
 
 void GeneratorWindow::setRateBarValue(std::int32_t value) { form_.HScroll1->setValue(value); }
 
-void GeneratorWindow::chopMarkChanged(std::int16_t) {}
-void GeneratorWindow::chopRateChanged(std::int16_t) {}
+void GeneratorWindow::chopMarkChanged(std::int16_t knobValue) { chop_->markChanged(knobValue); }
+
+void GeneratorWindow::chopRateChanged(std::int16_t knobValue) { chop_->pulseChanged(knobValue); }
+
+std::int32_t GeneratorWindow::gatedVolume(std::int32_t attenuation) const {
+  return chop_->volume(attenuation);
+}
 
 float GeneratorWindow::frequencyKnobValue() const { return knobFrequency(form_.ctDial1->Value()); }
 

@@ -44,6 +44,7 @@ class GeneratorWindow : public QWidget, public GeneratorHost {
   void setSweepStartText(const std::string& text) override;
   void InitializeDigitalSelector() override;
   void centerform() override;
+  std::int32_t gatedVolume(std::int32_t attenuation) const override;
   void showChoice(SwitchGroup group, int index) override;
   void showOnLamp(bool lit) override;
 
@@ -60,7 +61,10 @@ class GeneratorWindow : public QWidget, public GeneratorHost {
   Form form_;
   Generator generator_;
   std::function<void()> beep_;
-  class DigitalSelector* selector_ = nullptr;  // a child of the window
+  // The window's parts with logic of their own; children of the window.
+  class DigitalSelector* selector_ = nullptr;
+  class WobbulationPanel* wobbulation_ = nullptr;
+  class ChopPanel* chop_ = nullptr;
 };
 
 }  // namespace vexa
