@@ -22,15 +22,24 @@ float cutoffFor(double step) {
   return kCutoffShare * static_cast<float>(step > 1.0 ? 1.0 / step : 1.0);
 }
 
-int paddingFor(int deviceRate) {
-  const double widestStep = static_cast<double>(kMaxPlaybackRate) / deviceRate;
+// Wrapped samples a block needs at each end for the widest kernel: the highest playback rate
+// on the slowest output.
+int widestPadding() {
+  const double widestStep = static_cast<double>(kMaxPlaybackRate) / Mixer::kMinDeviceRate;
   return static_cast<int>(std::ceil(SincKernel::kZeroCrossings / cutoffFor(widestStep))) + 2;
 }
 
 }  // namespace
 
 Mixer::Mixer(int deviceRate, int channels)
-    : deviceRate_(deviceRate), channels_(channels), padding_(paddingFor(deviceRate)) {}
+    : deviceRate_(std::max(deviceRate, kMinDeviceRate)),
+      channels_(channels),
+      padding_(widestPadding()) {}
+
+void Mixer::setOutputFormat(int deviceRate, int channels) {
+  deviceRate_ = std::max(deviceRate, kMinDeviceRate);
+  channels_ = channels;
+}
 
 std::uint64_t Mixer::claimVoice(std::int32_t ownRate, int sampleCount) {
   const std::uint64_t id = nextId_++;

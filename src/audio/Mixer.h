@@ -22,12 +22,18 @@ namespace vexa {
 
 class Mixer {
  public:
-  // deviceRate: output frames per second; channels: interleaved output channels (each gets the
-  // same mono signal).
+  // The lowest output rate the mixer serves; its interpolator is sized for it.
+  static constexpr int kMinDeviceRate = 8000;
+
+  // deviceRate: output frames per second (at least kMinDeviceRate); channels: interleaved
+  // output channels (each gets the same mono signal).
   Mixer(int deviceRate, int channels);
 
   int deviceRate() const { return deviceRate_; }
   int channels() const { return channels_; }
+  // A new output took over (the old one was lost). Only while nothing renders: the device is
+  // closed, so no audio thread runs. The voice, its samples and its settings carry on.
+  void setOutputFormat(int deviceRate, int channels);
 
   // --- control thread ---
   // A new buffer takes the output over: it starts stopped, at full volume and its own rate,
@@ -50,8 +56,8 @@ class Mixer {
  private:
   float interpolate(const SampleBlock& block, double position, float cutoff) const noexcept;
 
-  const int deviceRate_;
-  const int channels_;
+  int deviceRate_;
+  int channels_;
   const int padding_;  // wrapped samples each block keeps at both ends for the widest kernel
   const SincKernel kernel_;
   BlockExchange blocks_;

@@ -25,42 +25,71 @@ void SoundDevice::renderCallback(void* self, unsigned char* stream, int bytes) {
 SoundDevice::SoundDevice(Key) {}
 
 std::unique_ptr<SoundDevice> SoundDevice::openDefault() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+  // The events subsystem carries the news of a lost output.
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
     throw SoundDeviceError(sdlError("the audio system could not start"));
   }
   auto device = std::make_unique<SoundDevice>(Key{});
+  device->openOutput();  // on failure the device's destructor shuts the subsystems down again
+  return device;
+}
+
+void SoundDevice::openOutput() {
   SDL_AudioSpec wanted{};
   wanted.freq = kWantedRate;
   wanted.format = AUDIO_F32SYS;
   wanted.channels = 1;
   wanted.samples = kWantedPeriod;
   wanted.callback = renderCallback;
-  wanted.userdata = device.get();
+  wanted.userdata = this;
   SDL_AudioSpec obtained{};
-  // Opened paused: the callback starts only after the mixer for the obtained rate exists.
-  device->deviceId_ = SDL_OpenAudioDevice(
+  // Opened paused: the callback starts only once the mixer suits the obtained format.
+  const SDL_AudioDeviceID id = SDL_OpenAudioDevice(
       nullptr, 0, &wanted, &obtained,
       SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
-  if (device->deviceId_ == 0) {
-    const std::string reason = sdlError("the default sound output could not be opened");
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    throw SoundDeviceError(reason);
+  if (id == 0) throw SoundDeviceError(sdlError("the default sound output could not be opened"));
+  deviceId_ = id;
+  if (mixer_) {
+    mixer_->setOutputFormat(obtained.freq, obtained.channels);
+  } else {
+    mixer_ = std::make_unique<Mixer>(obtained.freq, obtained.channels);
   }
-  device->mixer_ = std::make_unique<Mixer>(obtained.freq, obtained.channels);
-  SDL_PauseAudioDevice(device->deviceId_, 0);
-  return device;
+  SDL_PauseAudioDevice(id, 0);
+}
+
+bool SoundDevice::outputLost() {
+  if (offline_) return false;
+  if (deviceId_ == 0) return true;  // a reopen failed: still without an output
+  SDL_Event events[8];
+  bool lost = false;
+  int count = 0;
+  while ((count = SDL_PeepEvents(events, 8, SDL_GETEVENT, SDL_AUDIODEVICEREMOVED,
+                                 SDL_AUDIODEVICEREMOVED)) > 0) {
+    for (int i = 0; i < count; ++i) {
+      lost = lost || (events[i].adevice.iscapture == 0 && events[i].adevice.which == deviceId_);
+    }
+  }
+  SDL_FlushEvent(SDL_AUDIODEVICEADDED);
+  return lost || SDL_GetAudioDeviceStatus(deviceId_) == SDL_AUDIO_STOPPED;
+}
+
+void SoundDevice::reopen() {
+  if (deviceId_ != 0) SDL_CloseAudioDevice(deviceId_);  // waits for the audio thread to end
+  deviceId_ = 0;
+  openOutput();
 }
 
 std::unique_ptr<SoundDevice> SoundDevice::openOffline(int outputRate, int channels) {
   auto device = std::make_unique<SoundDevice>(Key{});
+  device->offline_ = true;
   device->mixer_ = std::make_unique<Mixer>(outputRate, channels);
   return device;
 }
 
 SoundDevice::~SoundDevice() {
-  if (deviceId_ == 0) return;  // offline, or never opened
-  SDL_CloseAudioDevice(deviceId_);
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (offline_) return;
+  if (deviceId_ != 0) SDL_CloseAudioDevice(deviceId_);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_EVENTS);
 }
 
 std::unique_ptr<SoundBuffer> SoundDevice::createSoundBuffer(const BufferDesc& desc,

@@ -41,6 +41,16 @@ class SoundDevice {
 
   Mixer& mixer() { return *mixer_; }
   int outputRate() const;
+  // SDL's id of the open output; 0 when there is none (offline, or lost and not reopened).
+  unsigned outputId() const { return deviceId_; }
+
+  // True when the output this device plays through has gone (unplugged, or its server
+  // stopped) since it was opened; SDL reports it by an event and by the device's status.
+  bool outputLost();
+  // Opens the default output again after a loss; the mixer, and with it every buffer with its
+  // samples, play state, volume and rate, carries on. Throws SoundDeviceError when no output
+  // can be opened; the device then stays silent and may be reopened later.
+  void reopen();
 
   // Only openDefault can make one.
   class Key {
@@ -51,7 +61,10 @@ class SoundDevice {
 
  private:
   static void renderCallback(void* self, unsigned char* stream, int bytes);
+  // Opens the default output for this device's mixer (made here when there is none yet).
+  void openOutput();
 
+  bool offline_ = false;  // no SDL behind it
   unsigned deviceId_ = 0;
   std::unique_ptr<Mixer> mixer_;  // set before the device starts calling it
 };

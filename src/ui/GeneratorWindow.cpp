@@ -14,6 +14,7 @@
 #include "ui/FormLayout.h"
 #include "ui/FormStyle.h"
 #include "ui/ModulationPanel.h"
+#include "ui/OutputWatch.h"
 #include "ui/SweepBoxFilter.h"
 #include "ui/SweepPanel.h"
 #include "ui/WobbulationPanel.h"
@@ -49,6 +50,7 @@ GeneratorWindow::~GeneratorWindow() = default;
 
 void GeneratorWindow::load(const Generator::DeviceOpener& open) {
   generator_.startUp(open);
+  outputWatch_ = new OutputWatch(generator_, *this);
   // The knobs whose handlers start-up fed stand where their read-outs say, so the first touch
   // moves on from there instead of jumping.
   form_.ctDial2->setValue(50);

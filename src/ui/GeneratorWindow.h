@@ -11,6 +11,8 @@
 
 namespace vexa {
 
+class OutputWatch;
+
 class GeneratorWindow : public QWidget, public GeneratorHost {
   Q_OBJECT
 
@@ -24,6 +26,8 @@ class GeneratorWindow : public QWidget, public GeneratorHost {
 
   Generator& generator() { return generator_; }
   const Form& form() const { return form_; }
+  // Watches the sound output once the window has loaded; nullptr before.
+  OutputWatch* outputWatch() { return outputWatch_; }
   // The system beep of rejected keys and refused requests; tests may count it instead.
   void setBeep(std::function<void()> beep) { beep_ = std::move(beep); }
 
@@ -65,6 +69,7 @@ class GeneratorWindow : public QWidget, public GeneratorHost {
   class DigitalSelector* selector_ = nullptr;
   class WobbulationPanel* wobbulation_ = nullptr;
   class ChopPanel* chop_ = nullptr;
+  OutputWatch* outputWatch_ = nullptr;  // from load on
 };
 
 }  // namespace vexa

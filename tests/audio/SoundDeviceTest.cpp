@@ -1,6 +1,7 @@
 // The real output path: SDL's disk driver writes what the device would have played.
 #include "audio/SoundDevice.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -34,6 +35,38 @@ TEST(SoundDevice, PlaysThroughTheDefaultOutput) {
   const std::span<const float> steady(played.data() + played.size() / 2, played.size() / 3);
   EXPECT_NEAR(test::measureFrequency(steady, rate), 1000.0, 0.05);
   EXPECT_NEAR(test::peak(steady), 0.5, 0.01);
+}
+
+TEST(SoundDevice, LostOutputIsReopenedAndTheBufferCarriesOn) {
+  test::DiskCapture capture("device-lost");
+  auto device = SoundDevice::openDefault();
+  auto buffer = device->createSoundBuffer(BufferDesc{BufferDesc::kToneBuffer, 16368},
+                                          WaveFormat::pcm8Mono(48000));
+  buffer->writeBuffer(test::sineBytes(16368, 341, 0.5));
+  buffer->play();
+  buffer->setVolume(-1000);
+  buffer->setFrequency(50000);
+  EXPECT_FALSE(device->outputLost());
+
+  // SDL's report of the output going away.
+  SDL_Event removed{};
+  removed.type = SDL_AUDIODEVICEREMOVED;
+  removed.adevice.which = device->outputId();
+  removed.adevice.iscapture = 0;
+  ASSERT_EQ(SDL_PushEvent(&removed), 1);
+  ASSERT_TRUE(device->outputLost());
+  device->reopen();  // the disk driver starts its file afresh
+  EXPECT_FALSE(device->outputLost());
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  const int rate = device->outputRate();
+  const auto played = capture.read(device->mixer().channels());
+  buffer.reset();
+  device.reset();
+
+  ASSERT_GT(played.size(), static_cast<std::size_t>(rate / 4));
+  const std::span<const float> steady(played.data() + played.size() / 3, played.size() / 2);
+  EXPECT_NEAR(test::measureFrequency(steady, rate), 1000.0 * 50000 / 48000, 0.1) << "same rate";
+  EXPECT_NEAR(test::peak(steady), 0.5 * SoundBuffer::gainFor(-1000), 0.01) << "same volume";
 }
 
 TEST(SoundDevice, NoOutputIsReportedWithTheReason) {

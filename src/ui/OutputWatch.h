@@ -1,0 +1,33 @@
+#pragma once
+// Keeps the generator sounding when its output goes away: twice a second it asks the sound
+// device whether the output was lost, tells the user once (a message beside the window that
+// leaves the caption alone) and reopens the default output, trying again until one opens.
+// The buffer, its play state, volume and rate carry on. UI thread only.
+
+#include <QObject>
+#include <QTimer>
+
+#include "engine/Generator.h"
+
+namespace vexa {
+
+class OutputWatch : public QObject {
+  Q_OBJECT
+
+ public:
+  // `window` parents the message; both it and the generator outlive the watch.
+  OutputWatch(Generator& generator, QWidget& window);
+
+  // One look at the output; the timer calls it.
+  void checkOutput();
+
+  static const char* const kLostMessage;
+
+ private:
+  Generator& generator_;
+  QWidget& window_;
+  QTimer timer_;
+  bool told_ = false;  // the current loss has been reported
+};
+
+}  // namespace vexa

@@ -1,0 +1,39 @@
+// The program as a user starts it, from the outside.
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ProgramRun {
+  int exitCode;
+  QString errors;
+};
+
+ProgramRun runGenerator(const QString& audioDriver) {
+  QProcess program;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("SDL_AUDIODRIVER", audioDriver);
+  program.setProcessEnvironment(env);
+  program.start(VEXA_GENERATOR_BINARY, {});
+  // A guard against a hang, far above the moment it should take to give up.
+  if (!program.waitForFinished(20000)) {
+    program.kill();
+    program.waitForFinished();
+    return {-1, "did not end"};
+  }
+  return {program.exitCode(), QString::fromLocal8Bit(program.readAllStandardError())};
+}
+
+TEST(ProgramStart, WithoutASoundOutputItEndsAndSaysWhy) {
+  const ProgramRun run = runGenerator("no-such-driver");
+  EXPECT_NE(run.exitCode, 0);
+  EXPECT_NE(run.exitCode, -1) << run.errors.toStdString();
+  EXPECT_TRUE(run.errors.contains("No sound output could be opened")) << run.errors.toStdString();
+  // SDL's own reason follows, after the colon of the cause.
+  EXPECT_TRUE(run.errors.contains("could not be opened:") ||
+              run.errors.contains("could not start:"))
+      << run.errors.toStdString();
+}
+
+}  // namespace
