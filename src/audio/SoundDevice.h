@@ -35,7 +35,8 @@ class SoundDevice {
   SoundDevice(const SoundDevice&) = delete;
   SoundDevice& operator=(const SoundDevice&) = delete;
 
-  // A new stopped buffer; it takes the output over from any earlier buffer. Throws
+  // A new stopped buffer; it takes the output over from any earlier buffer. It plays through
+  // this device's mixer, so it must be released before the device. Throws
   // std::invalid_argument for a description or format a buffer cannot have.
   std::unique_ptr<SoundBuffer> createSoundBuffer(const BufferDesc& desc, const WaveFormat& format);
 

@@ -86,6 +86,7 @@ TEST(GeneratorOutput, PlaysThroughTheRealDevicePath) {
   std::this_thread::sleep_for(std::chrono::milliseconds(700));
   generator.switchOnOff(0);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  generator.unload();  // a buffer goes before its device
   generator.state().soundDevice.reset();
 
   const auto played = capture.read(channels);

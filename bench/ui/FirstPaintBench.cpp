@@ -1,0 +1,82 @@
+// From construction to the first paint on screen: the generator window (built from its layout
+// table, started on an offline sound device) against the bare Qt window. Destruction is not
+// timed. BM_FirstPaintRatio alternates the two and reports the means and their ratio.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "BareWindow.h"
+#include "FirstPaint.h"
+#include "audio/SoundDevice.h"
+#include "ui/GeneratorWindow.h"
+
+namespace vexa::bench {
+namespace {
+
+using WindowMaker = std::function<std::unique_ptr<QWidget>()>;
+
+std::unique_ptr<QWidget> makeGeneratorWindow() {
+  auto window = std::make_unique<GeneratorWindow>();
+  window->load([] { return SoundDevice::openOffline(48000, 1); });
+  return window;
+}
+
+// Seconds from building the window to the end of its first paint; none if it never painted.
+std::optional<double> timeFirstPaint(const WindowMaker& make) {
+  const auto start = std::chrono::steady_clock::now();
+  std::unique_ptr<QWidget> window = make();
+  const bool painted = showUntilPainted(*window);
+  const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+  window.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  if (!painted) return std::nullopt;
+  return taken.count();
+}
+
+void measureFirstPaint(benchmark::State& state, const WindowMaker& make) {
+  for (auto _ : state) {
+    const auto seconds = timeFirstPaint(make);
+    if (!seconds) {
+      state.SkipWithError("the window was not painted within 10 s");
+      break;
+    }
+    state.SetIterationTime(*seconds);
+  }
+}
+
+void BM_GeneratorFirstPaint(benchmark::State& state) {
+  measureFirstPaint(state, makeGeneratorWindow);
+}
+BENCHMARK(BM_GeneratorFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_BareFirstPaint(benchmark::State& state) { measureFirstPaint(state, makeBareWindow); }
+BENCHMARK(BM_BareFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_FirstPaintRatio(benchmark::State& state) {
+  double generatorTotal = 0;
+  double bareTotal = 0;
+  for (auto _ : state) {
+    const auto generator = timeFirstPaint(makeGeneratorWindow);
+    const auto bare = timeFirstPaint(makeBareWindow);
+    if (!generator || !bare) {
+      state.SkipWithError("a window was not painted within 10 s");
+      break;
+    }
+    generatorTotal += *generator;
+    bareTotal += *bare;
+    state.SetIterationTime(*generator + *bare);
+  }
+  if (state.error_occurred() || state.iterations() == 0) return;
+  const auto runs = static_cast<double>(state.iterations());
+  state.counters["generator_ms"] = generatorTotal / runs * 1e3;
+  state.counters["bare_ms"] = bareTotal / runs * 1e3;
+  state.counters["ratio_to_bare"] = generatorTotal / bareTotal;
+}
+BENCHMARK(BM_FirstPaintRatio)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vexa::bench
