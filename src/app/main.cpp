@@ -26,6 +26,8 @@ int reportFatal(const QString& message) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // Lets the desktop match the window to its installed entry and icon.
+  QGuiApplication::setDesktopFileName("io.github.vexa.Generator");
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   vexa::installFontSubstitutes();
   vexa::GeneratorWindow window;

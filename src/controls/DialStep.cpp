@@ -1,5 +1,6 @@
 #include "controls/DialStep.h"
 
+#include <QtCore/qnamespace.h>
 #include <algorithm>
 
 #include "common/Rounding.h"
@@ -19,6 +20,22 @@ qint16 dialStep(qint16 value, DialPoint now, DialPoint last, float halfWidth, fl
 
 int dialCell(qint16 value) {
   return static_cast<int>(roundHalfEven(value * (kDialCellCount - 1) / 100.0));
+}
+
+std::optional<qint16> dialKeyStep(qint16 value, int qtKey) {
+  int target = value;
+  switch (qtKey) {
+    case Qt::Key_Up:
+    case Qt::Key_Right: target += 1; break;
+    case Qt::Key_Down:
+    case Qt::Key_Left: target -= 1; break;
+    case Qt::Key_PageUp: target += 10; break;
+    case Qt::Key_PageDown: target -= 10; break;
+    case Qt::Key_Home: target = kDialMinimum; break;
+    case Qt::Key_End: target = kDialMaximum; break;
+    default: return std::nullopt;
+  }
+  return static_cast<qint16>(std::clamp<int>(target, kDialMinimum, kDialMaximum));
 }
 
 }  // namespace vexa

@@ -4,6 +4,7 @@
 // callable from any thread.
 
 #include <QtGlobal>
+#include <optional>
 
 namespace vexa {
 
@@ -21,6 +22,10 @@ struct DialPoint {
 // right of it or below it. Clockwise movement around the centre raises the value by up to 2,
 // anticlockwise lowers it; the result is limited to 0..100.
 qint16 dialStep(qint16 value, DialPoint now, DialPoint last, float halfWidth, float halfHeight);
+
+// The value a key turns the knob to: the arrow keys one step (up and right clockwise), Page Up
+// and Page Down ten, Home to 0 and End to 100, limited to 0..100; nothing for any other key.
+std::optional<qint16> dialKeyStep(qint16 value, int qtKey);
 
 // The cell that shows `value`: the integer nearest to value * 60 / 100, ties to even.
 // Meaningful for values 0..100 (cells 0..60).

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "controls/FocusOutline.h"
 #include "controls/Twips.h"
 
 namespace vexa {
@@ -52,6 +53,7 @@ void LED::enabledWritten(bool enabled) {
 void LED::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawPixmap(QPoint(0, 0), QPixmap(shownPicture()));
+  if (hasFocus()) drawFocusOutline(painter, rect());
 }
 
 void LED::mousePressEvent(QMouseEvent* event) {
@@ -62,7 +64,11 @@ void LED::mouseReleaseEvent(QMouseEvent* event) {
   const bool click =
       pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
   pressed_ = false;
-  if (!click || !Enabled()) return;
+  if (click) activate();
+}
+
+void LED::activate() {
+  if (!Enabled()) return;
   setState(!state_);
   emit Click();
 }

@@ -34,6 +34,8 @@ class LED : public LookControl {
   void Click();
 
  protected:
+  // While Enabled: flips State and raises Click.
+  void activate() override;
   void enabledWritten(bool enabled) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;

@@ -1,8 +1,30 @@
 #include "controls/LookControl.h"
 
+#include <QKeyEvent>
+
 namespace vexa {
 
-LookControl::LookControl(QWidget* parent) : QWidget(parent), font_(font()) {}
+LookControl::LookControl(QWidget* parent) : QWidget(parent), font_(font()) {
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void LookControl::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+    activate();
+  } else {
+    QWidget::keyPressEvent(event);
+  }
+}
+
+void LookControl::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void LookControl::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
+}
 
 void LookControl::setBackColor(qint32 color) {
   backColor_ = color;

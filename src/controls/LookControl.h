@@ -36,7 +36,14 @@ class LookControl : public QWidget {
   void propertyChanged(const QString& name);
 
  protected:
+  // Takes keyboard focus (Tab or a click) and marks it with the focus outline.
   explicit LookControl(QWidget* parent);
+
+  // What a click does; Space on the focused control does the same.
+  virtual void activate() = 0;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
   // Called after Enabled was written; the default does nothing.
   virtual void enabledWritten(bool enabled);

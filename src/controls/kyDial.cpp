@@ -1,9 +1,14 @@
 #include "controls/kyDial.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <algorithm>
+#include <cstdlib>
 
+#include "controls/FocusOutline.h"
 #include "controls/Twips.h"
 
 namespace vexa {
@@ -18,6 +23,7 @@ const QString kStripPicture = QStringLiteral(":/knob/strip.png");
 
 kyDial::kyDial(QWidget* parent) : QWidget(parent) {
   setFixedSize(kKnobSize, kKnobSize);
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 void kyDial::setValue(qint16 value) {
@@ -44,17 +50,51 @@ void kyDial::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawPixmap(QPoint(0, 0), QPixmap(kStripPicture),
                      QRect(0, cell_ * kCellHeight, kKnobSize, kKnobSize));
+  if (hasFocus()) drawFocusOutline(painter, rect());
 }
 
 void kyDial::mouseMoveEvent(QMouseEvent* event) {
   if (event->buttons() != Qt::LeftButton) return;
   const DialPoint now{static_cast<float>(event->position().x()),
                       static_cast<float>(event->position().y())};
-  value_ = dialStep(value_, now, last_, static_cast<float>(width()) / 2,
-                    static_cast<float>(height()) / 2);
+  turnTo(dialStep(value_, now, last_, static_cast<float>(width()) / 2,
+                  static_cast<float>(height()) / 2));
+  last_ = now;
+}
+
+void kyDial::keyPressEvent(QKeyEvent* event) {
+  if (const auto target = dialKeyStep(value_, event->key())) {
+    turnTo(*target);
+  } else {
+    QWidget::keyPressEvent(event);
+  }
+}
+
+void kyDial::wheelEvent(QWheelEvent* event) {
+  constexpr int kEighthsPerNotch = 120;
+  wheelEighths_ += event->angleDelta().y();
+  while (std::abs(wheelEighths_) >= kEighthsPerNotch) {
+    const int direction = wheelEighths_ > 0 ? 1 : -1;
+    wheelEighths_ -= direction * kEighthsPerNotch;
+    turnTo(static_cast<qint16>(std::clamp(value_ + direction, int{kDialMinimum}, int{kDialMaximum})));
+  }
+  event->accept();
+}
+
+void kyDial::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void kyDial::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
+}
+
+void kyDial::turnTo(qint16 value) {
+  value_ = value;
   emit DialChange(value_);
   showCell();
-  last_ = now;
 }
 
 void kyDial::showCell() {

@@ -1,5 +1,7 @@
 #pragma once
-// kyDial: a fixed 37 x 37 px (555 twips) knob turned by dragging with the left mouse button.
+// kyDial: a fixed 37 x 37 px (555 twips) knob turned by dragging with the left mouse button,
+// and, once it has focus, with the arrow keys (one step), Page Up/Down (ten), Home/End (0/100)
+// and the mouse wheel (one step per notch); every such turn raises DialChange like a drag step.
 // Holds Value 0..100 and shows the matching cell of the knob film strip ":/knob/strip.png"
 // (61 cells of 37 x 45 px stacked from the top; the top 37 rows of a cell are seen).
 //
@@ -35,20 +37,28 @@ class kyDial : public QWidget {
 
  signals:
   // Raised on every mouse move over the knob while the left button alone is held, whether or
-  // not the value changed.
+  // not the value changed, and on every key or wheel turn.
   void DialChange(qint16& nValue);
   void propertyChanged(const QString& name);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  // A turn by the user: takes the value, raises DialChange and shows the cell the handlers
+  // left.
+  void turnTo(qint16 value);
   void showCell();
 
   qint16 value_ = 0;
   DialPoint last_;
   int cell_ = 0;
+  int wheelEighths_ = 0;  // wheel movement not yet a whole notch (high-resolution wheels)
 };
 
 }  // namespace vexa

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "controls/FocusOutline.h"
 #include "controls/Twips.h"
 
 namespace vexa {
@@ -78,6 +79,7 @@ void kySwitch::paintEvent(QPaintEvent*) {
   painter.setFont(captionFont());
   painter.setPen(kCaptionColor);
   painter.drawText(QRect(kCaptionAt, rect().bottomRight()), Qt::AlignLeft | Qt::AlignTop, caption_);
+  if (hasFocus()) drawFocusOutline(painter, kKey.adjusted(-2, -2, 2, 2));
 }
 
 void kySwitch::mousePressEvent(QMouseEvent* event) {
@@ -88,7 +90,10 @@ void kySwitch::mouseReleaseEvent(QMouseEvent* event) {
   const bool click = pressedOnKey_ && event->button() == Qt::LeftButton &&
                      kKey.contains(event->position().toPoint());
   pressedOnKey_ = false;
-  if (!click) return;
+  if (click) activate();
+}
+
+void kySwitch::activate() {
   value_ = !value_;
   ChangeState();
   emit Click();

@@ -40,6 +40,8 @@ class kySwitch : public LookControl {
   void Click();
 
  protected:
+  // Flips Value, shows its picture and raises Click.
+  void activate() override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;

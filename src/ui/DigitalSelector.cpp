@@ -11,6 +11,10 @@ namespace {
 constexpr std::array kRightToLeft = {4, 3, 2, 1, 0};
 }  // namespace
 
+int wheelDigit(const QScrollBar& wheel) { return -wheel.value(); }
+
+void setWheelDigit(QScrollBar& wheel, int digit) { wheel.setValue(-digit); }
+
 DigitalSelector::DigitalSelector(const Form& form, Generator& generator, QObject* parent)
     : QObject(parent),
       wheels_{form.scrThousands, form.scrHundreds, form.scrTens, form.scrUnits, form.scrDecimal},
@@ -25,12 +29,12 @@ DigitalSelector::DigitalSelector(const Form& form, Generator& generator, QObject
 }
 
 void DigitalSelector::wheelChanged(Wheel wheel) {
-  const int value = wheels_[wheel]->value();
+  const int value = wheelDigit(*wheels_[wheel]);
   boxes_[wheel]->setText(QString::fromStdString(wheelText(value)));
   // A box blanks only when its own wheel changes: the thousands at 0, the hundreds at 0 while
   // the thousands are 0.
   if (wheel == Thousands && value == 0) boxes_[Thousands]->clear();
-  if (wheel == Hundreds && wheels_[Thousands]->value() == 0 && value == 0) {
+  if (wheel == Hundreds && wheelDigit(*wheels_[Thousands]) == 0 && value == 0) {
     boxes_[Hundreds]->clear();
   }
   ReadDigitalSelector();
@@ -39,9 +43,9 @@ void DigitalSelector::wheelChanged(Wheel wheel) {
 void DigitalSelector::ReadDigitalSelector() {
   GeneratorState& state = generator_.state();
   if (state.selectorUpdating != kFalse) return;
-  state.frequency = composeFrequency(wheels_[Thousands]->value(), wheels_[Hundreds]->value(),
-                                     wheels_[Tens]->value(), wheels_[Units]->value(),
-                                     wheels_[Decimal]->value());
+  state.frequency = composeFrequency(wheelDigit(*wheels_[Thousands]), wheelDigit(*wheels_[Hundreds]),
+                                     wheelDigit(*wheels_[Tens]), wheelDigit(*wheels_[Units]),
+                                     wheelDigit(*wheels_[Decimal]));
   startBox_->setText(QString::fromStdString(formatGeneral(state.frequency)));
   generator_.GenerateTone(state.frequency, state.level);
 }
@@ -50,16 +54,16 @@ void DigitalSelector::SetDigitalSelector() {
   GeneratorState& state = generator_.state();
   const SelectorDigits digits = selectorDigits(state.frequency);
   state.selectorUpdating = kTrue;
-  for (int wheel : kRightToLeft) wheels_[wheel]->setValue(0);
-  for (int wheel : kRightToLeft) wheels_[wheel]->setValue(digits[wheel]);
+  for (int wheel : kRightToLeft) setWheelDigit(*wheels_[wheel], 0);
+  for (int wheel : kRightToLeft) setWheelDigit(*wheels_[wheel], digits[wheel]);
   state.selectorUpdating = kFalse;
 }
 
 void DigitalSelector::InitializeDigitalSelector() {
   for (int wheel : kRightToLeft) {
-    wheels_[wheel]->setRange(0, 9);
-    wheels_[wheel]->setValue(wheel == Thousands ? 1 : 0);
-    boxes_[wheel]->setText(QString::fromStdString(wheelText(wheels_[wheel]->value())));
+    wheels_[wheel]->setRange(-9, 0);  // 9 at the top, 0 at the bottom
+    setWheelDigit(*wheels_[wheel], wheel == Thousands ? 1 : 0);
+    boxes_[wheel]->setText(QString::fromStdString(wheelText(wheelDigit(*wheels_[wheel]))));
   }
 }
 

@@ -17,6 +17,11 @@ namespace vexa {
 
 struct Form;
 
+// A digit wheel holds minus its digit, so that 9 stands at the top and the upper arrow raises
+// the digit (a scroll bar's upper arrow lowers its value).
+int wheelDigit(const QScrollBar& wheel);
+void setWheelDigit(QScrollBar& wheel, int digit);
+
 class DigitalSelector : public QObject {
   Q_OBJECT
 

@@ -1,6 +1,7 @@
 #include "ui/Form.h"
 
 #include <QGroupBox>
+#include <algorithm>
 #include <QPixmap>
 #include <stdexcept>
 
@@ -60,13 +61,15 @@ QWidget* makeScrollBar(const ControlSpec& spec, QWidget* parent) {
   auto* bar = new QScrollBar(
       spec.kind == ControlKind::VScrollBar ? Qt::Vertical : Qt::Horizontal, parent);
   const ScrollRange range = spec.range.value_or(ScrollRange{});
-  bar->setRange(range.minimum, range.maximum);
-  bar->setValue(range.value);
+  // A scroll bar's upper arrow always lowers its value. A wheel that shows its highest digit at
+  // the top, raised by the upper arrow, therefore holds minus its digit (see wheelDigit).
+  const int sign = range.maximumAtTop ? -1 : 1;
+  bar->setRange(std::min(sign * range.minimum, sign * range.maximum),
+                std::max(sign * range.minimum, sign * range.maximum));
+  bar->setValue(sign * range.value);
   bar->setSingleStep(1);
   bar->setPageStep(range.largeStep);
-  // A wheel shows its highest digit at the top: the upper arrow raises it.
-  bar->setInvertedAppearance(range.maximumAtTop);
-  bar->setInvertedControls(false);
+  bar->setFocusPolicy(Qt::StrongFocus);
   return bar;
 }
 
@@ -159,6 +162,20 @@ Form Form::build(QWidget& window) {
     widget->setGeometry(toPixels(spec.twips));
     if (spec.look == Look::Caption) widget->adjustSize();  // sized to its text
     widget->setVisible(spec.visible);
+  }
+
+  for (const ControlTip& tip : controlTips()) {
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+      const QString name = widget->objectName();
+      if (name == controlName(tip.name, tip.index) ||
+          (tip.index < 0 && name.startsWith(QString(tip.name) + "("))) {
+        widget->setToolTip(tip.tip);
+      }
+    }
+  }
+  const auto order = tabOrder();
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    QWidget::setTabOrder(find<QWidget>(window, order[i - 1]), find<QWidget>(window, order[i]));
   }
 
   Form f;

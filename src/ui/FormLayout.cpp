@@ -143,7 +143,52 @@ const std::array kLayout = {
 
 }  // namespace
 
+const ControlTip kTips[] = {
+    {"ctDial1", -1, "Frequency: a curved scale from 1 to 2205.9 Hz"},
+    {"scrThousands", -1, "Frequency: thousands of hertz"},
+    {"scrHundreds", -1, "Frequency: hundreds of hertz"},
+    {"scrTens", -1, "Frequency: tens of hertz"},
+    {"scrUnits", -1, "Frequency: hertz"},
+    {"scrDecimal", -1, "Frequency: tenths of a hertz"},
+    {"bttnShape", -1, "Waveform shape"},
+    {"bttnSamples", -1, "Sample rate, samples per second"},
+    {"bttnBuffer", -1, "Buffer length, bytes"},
+    {"bttnDB", -1, "Attenuation"},
+    {"ctDial2", -1, "Output level"},
+    {"bttnOnOff", -1, "Sound on or off"},
+    {"LED1", -1, "Wobbulation on or off"},
+    {"hscrolPercent", -1, "Wobble depth"},
+    {"HScroll1", -1, "Playback rate"},
+    {"Command2", -1, "Restore the buffer's own rate"},
+    {"chkChop", -1, "Chop on or off"},
+    {"hscrChop", -1, "Chop mark share"},
+    {"HScroll2", -1, "Chop pulses per second"},
+    {"hscMod", -1, "Amplitude modulation speed (0 is off)"},
+    {"txtSweep", 0, "Sweep start frequency, Hz"},
+    {"txtSweep", 1, "Sweep end frequency, Hz"},
+    {"txtSweep", 2, "Sweep duration, seconds"},
+    {"cmbSweep", -1, "Sweep from the start to the end frequency"},
+    {"cmbEndSweep", -1, "End the sweep: back to 1000 Hz, sound off"},
+    {"bttnProg", -1, "Exit"},
+};
+
+const char* const kTabOrder[] = {
+    "ctDial1", "scrThousands", "scrHundreds", "scrTens", "scrUnits", "scrDecimal",
+    "bttnShape(0)", "bttnShape(1)", "bttnShape(2)", "bttnShape(3)",
+    "bttnSamples(0)", "bttnSamples(1)", "bttnSamples(2)", "bttnSamples(3)",
+    "bttnBuffer(0)", "bttnBuffer(1)", "bttnBuffer(2)", "bttnBuffer(3)",
+    "ctDial2", "bttnDB(0)", "bttnDB(1)", "bttnDB(2)", "bttnDB(3)",
+    "LED1", "hscrolPercent", "HScroll1", "Command2",
+    "chkChop", "hscrChop", "HScroll2", "hscMod",
+    "txtSweep(0)", "txtSweep(1)", "txtSweep(2)", "cmbSweep", "cmbEndSweep",
+    "bttnOnOff(0)", "bttnOnOff(1)", "bttnProg(5)",
+};
+
 std::span<const ControlSpec> formLayout() { return kLayout; }
+
+std::span<const ControlTip> controlTips() { return kTips; }
+
+std::span<const char* const> tabOrder() { return kTabOrder; }
 
 QRect toPixels(const QRect& twips) {
   return {twipsToPixels(twips.x()), twipsToPixels(twips.y()), twipsToPixels(twips.width()),

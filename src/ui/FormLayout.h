@@ -82,6 +82,18 @@ struct ControlSpec {
 // The window's controls in creation order (containers before their contents).
 std::span<const ControlSpec> formLayout();
 
+// What a control does, shown as its tooltip; index -1 covers every element of an array.
+struct ControlTip {
+  const char* name;
+  int index;
+  const char* tip;
+};
+std::span<const ControlTip> controlTips();
+
+// The order Tab walks the controls: left to right, top to bottom, frame by frame (object
+// names as controlName gives them).
+std::span<const char* const> tabOrder();
+
 // The window itself.
 inline constexpr const char* kWindowCaption = "Vexa Generator 1.0";
 inline constexpr QSize kClientTwips{12120, 5790};

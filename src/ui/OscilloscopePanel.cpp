@@ -21,20 +21,31 @@ OscilloscopePanel::OscilloscopePanel(QWidget* parent) : QFrame(parent) {
 
 void OscilloscopePanel::resizeEvent(QResizeEvent* event) {
   QFrame::resizeEvent(event);
-  fitImage();
+  render();
 }
 
 void OscilloscopePanel::fitImage() {
-  if (image_.size() == innerSize()) return;
-  image_ = QImage(innerSize(), QImage::Format_RGB32);
-  image_.fill(kScopeBackground);
+  // Drawn at the screen's pixel density, so the trace stays sharp on a scaled display; the
+  // drawing itself is in the panel's own pixels.
+  const qreal ratio = devicePixelRatioF();
+  const QSize pixels = innerSize() * ratio;
+  if (image_.size() == pixels && image_.devicePixelRatio() == ratio) return;
+  image_ = QImage(pixels, QImage::Format_RGB32);
+  image_.setDevicePixelRatio(ratio);
 }
 
 void OscilloscopePanel::draw(const OscilloscopePicture& picture) {
+  picture_ = picture;
+  render();
+  update();
+}
+
+void OscilloscopePanel::render() {
   fitImage();
   image_.fill(kScopeBackground);
+  const OscilloscopePicture& picture = picture_;
   QPainter painter(&image_);
-  const qreal w = image_.width();
+  const qreal w = innerSize().width();
   painter.setPen(rgb(kScopeCentreLine));
   painter.drawLine(QLineF(0, picture.centreY, w, picture.centreY));
   painter.setPen(rgb(kScopeLevelLine));
@@ -49,10 +60,11 @@ void OscilloscopePanel::draw(const OscilloscopePicture& picture) {
   } else {
     painter.drawPolyline(points);
   }
-  update();
 }
 
 void OscilloscopePanel::paintEvent(QPaintEvent* event) {
+  // Moved to a screen of another pixel density: draw the same picture afresh for it.
+  if (image_.devicePixelRatio() != devicePixelRatioF()) render();
   QFrame::paintEvent(event);
   QPainter(this).drawImage(contentsRect().topLeft(), image_);
 }

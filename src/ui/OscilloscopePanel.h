@@ -20,7 +20,7 @@ class OscilloscopePanel : public QFrame {
   QSize innerSize() const { return contentsRect().size(); }
   // Clears the panel and draws the lines and the trace.
   void draw(const OscilloscopePicture& picture);
-  // What the panel shows inside its border.
+  // What the panel shows inside its border, at the screen's pixel density.
   const QImage& image() const { return image_; }
 
  protected:
@@ -30,7 +30,10 @@ class OscilloscopePanel : public QFrame {
  private:
   // Keeps the image as large as the inner area (which is known before the panel is shown).
   void fitImage();
+  // Draws the last picture into the image.
+  void render();
 
+  OscilloscopePicture picture_;  // the last picture drawn
   QImage image_;
 };
 

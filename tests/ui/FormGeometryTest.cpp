@@ -160,8 +160,9 @@ TEST(Window, RangesAndTimersAsBuilt) {
   EXPECT_EQ(f.hscMod->pageStep(), 10);
   EXPECT_EQ(f.HScroll1->pageStep(), 10);
   for (QScrollBar* wheel : {f.scrThousands, f.scrHundreds, f.scrTens, f.scrUnits, f.scrDecimal}) {
-    EXPECT_EQ(wheel->minimum(), 0);
-    EXPECT_EQ(wheel->maximum(), 9);
+    // 9 at the top, 0 at the bottom: a wheel holds minus its digit.
+    EXPECT_EQ(wheel->minimum(), -9);
+    EXPECT_EQ(wheel->maximum(), 0);
   }
   EXPECT_FALSE(f.TimerWob->isActive());
   EXPECT_FALSE(f.tmrChop->isActive());

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Builds the Debian package with CPack into a scratch folder, checks what its control fields
+# declare (above all the packages it depends on), then unpacks it and checks the files.
+#   test_package.sh CPACK BUILD_DIR XML_OUTLINE VERSION
+set -euo pipefail
+cpack=$1 build=$2 outline=$3 version=$4
+here=$(cd "$(dirname "$0")" && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+if ! "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/log" 2>&1; then
+  cat "$scratch/log" >&2
+  fail "cpack -G DEB failed"
+fi
+arch=$(dpkg --print-architecture)
+deb=$scratch/out/vexa-generator_${version}_$arch.deb
+[ -f "$deb" ] || fail "cpack did not write ${deb##*/}; it wrote: $(ls "$scratch/out")"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = vexa-generator ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not $version"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)'"
+[ "$(field Section)" = sound ] || fail "Section is '$(field Section)'"
+[[ $(field Maintainer) == *" <"*"@"*">" ]] || fail "Maintainer '$(field Maintainer)' is not 'Name <address>'"
+[ -n "$(field Description)" ] || fail "no Description"
+
+# The package names in Depends, alternatives and version constraints dropped.
+depends=$(field Depends)
+names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/^ *//; s/[ (:].*//')
+needs() { grep -qxE -- "$1" <<<"$names" || fail "Depends lacks $2: $depends"; }
+needs 'libqt6widgets6' "Qt Widgets"
+needs 'libsdl2-[0-9.]+-[0-9]+' "SDL2"
+needs 'libc6' "the C library (dpkg-shlibdeps did not run?)"
+needs 'fonts-comic-neue' "the Comic Neue font"
+needs 'fonts-dejavu-core' "the DejaVu fonts"
+
+# The program is executable inside the package, owned by root as dpkg expects.
+listing=$(dpkg-deb -c "$deb")
+grep -qE '^-rwxr-xr-x root/root .* \./usr/bin/vexa-generator$' <<<"$listing" ||
+  fail "usr/bin/vexa-generator is not in the package as an executable owned by root:"$'\n'"$listing"
+
+dpkg-deb -x "$deb" "$scratch/root"
+bash "$here/check_tree.sh" "$scratch/root" "$outline" "$version"

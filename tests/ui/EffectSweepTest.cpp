@@ -1,0 +1,265 @@
+// The frequency sweep in the window, through its boxes and buttons: the worked example tick by
+// tick, a short sweep as heard, refused inputs, every sample rate, and End Sweep.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <string>
+
+#include "EffectTestSupport.h"
+#include "SignalAnalysis.h"
+#include "WindowFixture.h"
+
+namespace vexa {
+namespace {
+
+constexpr QPoint kLamp(6, 5);
+
+class SweepWindow : public ::testing::Test {
+ protected:
+  SweepWindow() {
+    w.window.setBeep([this] { ++beeps; });
+    test::WindowFixture::click(w.form().bttnOnOff[1]);
+  }
+
+  // Replaces a box's text as the user does: select all, Delete, paste (the key filter passes a
+  // paste untouched, so any text can arrive this way).
+  static void enter(QLineEdit* box, const QString& text) {
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    if (text.isEmpty()) return;
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+  }
+  void enterSweep(const QString& start, const QString& end, const QString& duration) {
+    enter(w.form().txtSweep[0], start);
+    enter(w.form().txtSweep[1], end);
+    enter(w.form().txtSweep[2], duration);
+    ASSERT_EQ(w.form().txtSweep[0]->text(), start);
+    ASSERT_EQ(w.form().txtSweep[1]->text(), end);
+    ASSERT_EQ(w.form().txtSweep[2]->text(), duration);
+  }
+  // Clicks Start Sweep; from then on the test ticks the sweep timer.
+  void startSweep() {
+    QTest::mouseClick(w.form().cmbSweep, Qt::LeftButton);
+    ticks_ = std::make_unique<test::ManualTicks>(w.form().tmrSweep);
+  }
+  void tick(int count = 1) { ticks_->tick(count); }
+  std::int32_t rate() { return w.buffer().getFrequency(); }
+  double pitch() { return test::measureFrequency(w.listen(4800), 48000); }
+
+  test::WindowFixture w;
+  int beeps = 0;
+  std::unique_ptr<test::ManualTicks> ticks_;
+};
+
+TEST_F(SweepWindow, WorkedExampleRisesBy86PerTickAndEndsAfter1005Ticks) {
+  test::WindowFixture::click(w.form().LED1, kLamp);
+  ASSERT_TRUE(w.form().TimerWob->isActive());
+  enterSweep("100", "1000", "100");
+  startSweep();
+  EXPECT_EQ(beeps, 0);
+  EXPECT_EQ(w.form().lblSweepMessage->text(), "");
+  EXPECT_FALSE(w.form().LED1->State()) << "the sweep switches wobbulation off";
+  EXPECT_FALSE(w.form().TimerWob->isActive());
+  EXPECT_EQ(w.state().frequency, 500.0f);
+  EXPECT_EQ(w.form().LCDDisplay1->Value(), 100.0) << "the frequency the sweep starts at";
+  EXPECT_EQ(w.form().LCDDisplay2->Value(), 2.0) << "the period of the half end frequency";
+  EXPECT_TRUE(w.form().tmrSweep->isActive());
+  EXPECT_EQ(w.form().tmrSweep->interval(), 100);
+
+  tick();
+  EXPECT_EQ(rate(), 9600);
+  for (int t = 2; t <= 1004; ++t) {
+    tick();
+    ASSERT_EQ(rate(), 9600 + 86 * (t - 1)) << "tick " << t;
+    if (t == 10) {
+      EXPECT_EQ(w.form().LCDDisplay1->Value(), 100.0) << "not yet refreshed";
+    } else if (t == 11) {
+      EXPECT_EQ(w.form().LCDDisplay1->Value(), 110.0) << "every eleventh tick";
+    }
+    ASSERT_TRUE(w.form().tmrSweep->isActive()) << "tick " << t;
+  }
+  tick();  // the 1005th reaches the limit
+  EXPECT_EQ(w.state().frequency, 1000.0f);
+  EXPECT_EQ(rate(), 48000);
+  EXPECT_FALSE(w.form().tmrSweep->isActive());
+  EXPECT_EQ(w.form().LCDDisplay1->Value(), 1000.0);
+  EXPECT_NEAR(pitch(), 1000.0, 0.01);
+}
+
+// The start rate is set before the tone at half the end frequency is built. When that tone
+// fills the buffer's byte count again (32768 bytes: 1000 Hz and 500 Hz both make 32736) the
+// rate holds from the start; when it needs a new buffer (16384 bytes: 16368 for 1000 Hz,
+// 16320 for 500 Hz) the new buffer plays at its own rate until the first tick.
+struct StartRateCase {
+  const char* name;
+  int bufferSwitch;
+  std::int32_t rateAfterStart;
+};
+
+// The case's name, so the test's listed name (and CTest's) stays the same from run to run.
+void PrintTo(const StartRateCase& c, std::ostream* os) { *os << c.name; }
+
+class SweepStartRate : public SweepWindow, public ::testing::WithParamInterface<StartRateCase> {};
+
+TEST_P(SweepStartRate, HoldsUntilTheFirstTickOnlyInTheSameBuffer) {
+  test::WindowFixture::click(w.form().bttnBuffer[GetParam().bufferSwitch]);
+  enterSweep("100", "1000", "100");
+  startSweep();
+  EXPECT_EQ(rate(), GetParam().rateAfterStart);
+  tick();
+  EXPECT_EQ(rate(), 9600);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SweepStartRate,
+                         ::testing::Values(StartRateCase{"SameBuffer32768", 3, 9600},
+                                           StartRateCase{"NewBuffer16384", 2, 48000}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SweepWindow, ShortSweepIsHeardRisingFrom100To1000Hz) {
+  enterSweep("100", "1000", "1");
+  startSweep();
+  // Ten ticks of 8640: the tone of 500 Hz at 9600, 18240, ... 87360 samples per second, then
+  // rebuilt at 1000 Hz at the buffer's own rate.
+  double previous = 0.0;
+  for (int t = 1; t <= 9; ++t) {
+    tick();
+    const double heard = pitch();
+    const double expected = 500.0 * (9600 + 8640 * (t - 1)) / 48000.0;
+    EXPECT_NEAR(heard, expected, expected * 0.002) << "tick " << t;
+    EXPECT_GT(heard, previous) << "tick " << t;
+    previous = heard;
+  }
+  EXPECT_TRUE(w.form().tmrSweep->isActive());
+  tick();
+  EXPECT_FALSE(w.form().tmrSweep->isActive());
+  EXPECT_NEAR(pitch(), 1000.0, 0.01);
+}
+
+struct RefusalCase {
+  const char* name;
+  const char* start;
+  const char* end;
+  const char* duration;
+  int box;  // the box edited afterwards
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+class SweepRefusal : public SweepWindow, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(SweepRefusal, BeepsExplainsAndChangesNothing) {
+  const RefusalCase& c = GetParam();
+  test::WindowFixture::click(w.form().LED1, kLamp);  // wobbulation runs and must keep running
+  ASSERT_TRUE(w.form().TimerWob->isActive());
+  enterSweep(c.start, c.end, c.duration);
+  ASSERT_EQ(beeps, 0);
+  const SoundBuffer* buffer = &w.buffer();
+  const std::int32_t bytes = buffer->byteCount();
+  const double shown = w.form().LCDDisplay1->Value();
+
+  QTest::mouseClick(w.form().cmbSweep, Qt::LeftButton);
+  EXPECT_EQ(beeps, 1);
+  EXPECT_FALSE(w.form().lblSweepMessage->text().isEmpty());
+  EXPECT_EQ(w.state().frequency, 1000.0f);
+  EXPECT_EQ(&w.buffer(), buffer);
+  EXPECT_EQ(w.buffer().byteCount(), bytes);
+  EXPECT_EQ(rate(), 48000);
+  EXPECT_TRUE(w.buffer().isPlaying());
+  EXPECT_FALSE(w.form().tmrSweep->isActive());
+  EXPECT_TRUE(w.form().LED1->State());
+  EXPECT_TRUE(w.form().TimerWob->isActive());
+  EXPECT_EQ(w.form().LCDDisplay1->Value(), shown);
+  EXPECT_NEAR(pitch(), 1000.0, 0.01);
+
+  enter(w.form().txtSweep[c.box], "5");
+  EXPECT_EQ(w.form().lblSweepMessage->text(), "") << "an edit clears the reason";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SweepRefusal,
+    ::testing::Values(RefusalCase{"EndEmpty", "100", "", "10", 1},
+                      RefusalCase{"EndMinus", "100", "-", "10", 1},
+                      RefusalCase{"EndPoint", "100", ".", "10", 1},
+                      RefusalCase{"EndZero", "100", "0", "10", 1},
+                      RefusalCase{"EndOne", "999999999", "1", "10", 1},
+                      RefusalCase{"DurationZero", "100", "1000", "0", 2},
+                      RefusalCase{"DurationEmpty", "100", "1000", "", 2},
+                      RefusalCase{"StartBeyondSinglePrecision", "1e309", "1000", "10", 0},
+                      RefusalCase{"StartRateBeyond32Bits", "999999999", "2", "10", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct RateCase {
+  const char* name;
+  int rateSwitch;
+  std::int32_t ownRate;
+  std::int32_t firstRate;  // 20 / 20000 x 2 x the own rate, rounded
+};
+
+void PrintTo(const RateCase& c, std::ostream* os) { *os << c.name; }
+
+class SweepAtEveryRate : public SweepWindow, public ::testing::WithParamInterface<RateCase> {};
+
+TEST_P(SweepAtEveryRate, FullAudioRangeOverTenSecondsRunsToItsEnd) {
+  const RateCase& c = GetParam();
+  test::WindowFixture::click(w.form().bttnSamples[c.rateSwitch]);
+  ASSERT_EQ(w.buffer().format().samplesPerSec, c.ownRate);
+  enterSweep("20", "20000", "10");
+  startSweep();
+  EXPECT_EQ(beeps, 0);
+  EXPECT_EQ(w.form().lblSweepMessage->text(), "");
+  ASSERT_TRUE(w.form().tmrSweep->isActive());
+  EXPECT_EQ(w.state().frequency, 10000.0f);
+  tick();
+  EXPECT_EQ(rate(), c.firstRate);
+  for (int t = 0; t < 200 && w.form().tmrSweep->isActive(); ++t) tick();
+  EXPECT_FALSE(w.form().tmrSweep->isActive());
+  EXPECT_EQ(w.state().frequency, 20000.0f);
+  EXPECT_EQ(rate(), c.ownRate);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SweepAtEveryRate,
+                         ::testing::Values(RateCase{"Rate11025", 0, 11025, 22},
+                                           RateCase{"Rate22050", 1, 22050, 44},
+                                           RateCase{"Rate24000", 2, 24000, 48},
+                                           RateCase{"Rate48000", 3, 48000, 96}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct EndCase {
+  const char* name;
+  bool sweeping;
+};
+
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
+class EndSweep : public SweepWindow, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(EndSweep, Returns1000HzAndSwitchesOff) {
+  if (GetParam().sweeping) {
+    enterSweep("100", "1000", "100");
+    startSweep();
+    tick(5);
+    ASSERT_NE(rate(), 48000);
+  }
+  QTest::mouseClick(w.form().cmbEndSweep, Qt::LeftButton);
+  EXPECT_EQ(w.state().frequency, 1000.0f);
+  EXPECT_EQ(w.form().txtSweep[0]->text(), "1000");
+  EXPECT_EQ(w.form().LCDDisplay1->Value(), 1000.0);
+  EXPECT_FALSE(w.form().tmrSweep->isActive());
+  EXPECT_EQ(rate(), 48000);
+  EXPECT_TRUE(w.form().bttnOnOff[0]->Value()) << "OFF shows on";
+  EXPECT_FALSE(w.form().bttnOnOff[1]->Value());
+  EXPECT_FALSE(w.buffer().isPlaying());
+  EXPECT_TRUE(w.form().Image2[0]->isHidden()) << "lit lamp hidden";
+  EXPECT_FALSE(w.form().Image2[1]->isHidden()) << "unlit lamp shown";
+  EXPECT_EQ(test::peak(w.listen(4800)), 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EndSweep,
+                         ::testing::Values(EndCase{"DuringASweep", true},
+                                           EndCase{"WithoutASweep", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vexa

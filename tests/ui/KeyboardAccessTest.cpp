@@ -1,0 +1,59 @@
+// The window without a mouse: Tab reaches every control in order, keys work the focused one,
+// and every control says what it does.
+#include <QApplication>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include "WindowFixture.h"
+#include "ui/FormLayout.h"
+
+namespace vexa {
+namespace {
+
+TEST(KeyboardAccess, TabWalksEveryControlInOrder) {
+  test::WindowFixture w;
+  QApplication::setActiveWindow(&w.window);
+  const auto order = tabOrder();
+  auto* first = w.window.findChild<QWidget*>(order[0]);
+  first->setFocus(Qt::TabFocusReason);
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), order[i]) << "after " << order[i - 1];
+  }
+}
+
+TEST(KeyboardAccess, KeysTurnTheLevelKnobAndSpaceSwitchesOn) {
+  test::WindowFixture w;
+  QApplication::setActiveWindow(&w.window);
+  w.form().ctDial2->setFocus();
+  QTest::keyClick(w.form().ctDial2, Qt::Key_PageUp);
+  EXPECT_EQ(w.state().level, 0.6f) << "from the 50 the knob stands at, up ten";
+  EXPECT_EQ(w.form().lblVol->text(), "60%");
+  QTest::keyClick(w.form().ctDial2, Qt::Key_End);
+  EXPECT_EQ(w.state().level, 1.0f);
+
+  w.form().bttnOnOff[1]->setFocus();
+  QTest::keyClick(w.form().bttnOnOff[1], Qt::Key_Space);
+  EXPECT_TRUE(w.buffer().isPlaying());
+  EXPECT_TRUE(w.form().bttnOnOff[1]->Value());
+  EXPECT_FALSE(w.form().bttnOnOff[0]->Value());
+}
+
+TEST(KeyboardAccess, EveryControlSaysWhatItDoes) {
+  test::WindowFixture w;
+  for (const char* name : tabOrder()) {
+    const auto* widget = w.window.findChild<QWidget*>(name);
+    ASSERT_NE(widget, nullptr) << name;
+    EXPECT_FALSE(widget->toolTip().isEmpty()) << name;
+  }
+  EXPECT_EQ(w.form().ctDial2->toolTip(), "Output level");
+  EXPECT_EQ(w.form().hscrolPercent->toolTip(), "Wobble depth");
+  EXPECT_EQ(w.form().hscrChop->toolTip(), "Chop mark share");
+  EXPECT_EQ(w.form().HScroll2->toolTip(), "Chop pulses per second");
+  EXPECT_EQ(w.form().HScroll1->toolTip(), "Playback rate");
+  EXPECT_EQ(w.form().Command2->toolTip(), "Restore the buffer's own rate");
+}
+
+}  // namespace
+}  // namespace vexa
