@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 #include <iterator>
 
-#include "SpecimenRow.h"
+#include "ExhibitRow.h"
 #include "controls/LCDDisplay.h"
 #include "controls/LED.h"
 #include "controls/kyDial.h"
@@ -37,8 +37,8 @@ LCDDisplay* lcd(qint32 digitSize, qint32 borderStyle, qint32 leadingChar, double
   return display;
 }
 
-SpecimenRow* leadingCharRow(qint32 leadingChar) {
-  auto* row = new SpecimenRow;
+ExhibitRow* leadingCharRow(qint32 leadingChar) {
+  auto* row = new ExhibitRow;
   for (const double value : kLcdValues) {
     row->add(lcd(kLargeDigits, kEtched, leadingChar, value),
              QStringLiteral("LCD %1, LeadingChar %2").arg(value).arg(leadingChar));
@@ -46,8 +46,8 @@ SpecimenRow* leadingCharRow(qint32 leadingChar) {
   return row;
 }
 
-SpecimenRow* borderRow() {
-  auto* row = new SpecimenRow;
+ExhibitRow* borderRow() {
+  auto* row = new ExhibitRow;
   for (qint32 style = 0; style < qint32(std::size(kBorderNames)); ++style) {
     row->add(lcd(kLargeDigits, style, kLeadingBlanks, kPointedValue),
              QStringLiteral("BorderStyle %1 (%2)").arg(style).arg(kBorderNames[style]));
@@ -55,8 +55,8 @@ SpecimenRow* borderRow() {
   return row;
 }
 
-SpecimenRow* smallControlsRow() {
-  auto* row = new SpecimenRow;
+ExhibitRow* smallControlsRow() {
+  auto* row = new ExhibitRow;
   row->add(lcd(kSmallDigits, kEtched, kLeadingBlanks, kPointedValue),
            QStringLiteral("LCD small digits, %1").arg(kPointedValue));
   for (const qint16 value : {0, 50, 100}) {
@@ -90,7 +90,7 @@ GalleryPage::GalleryPage(QWidget* parent) : QWidget(parent) {
   auto* rows = new QVBoxLayout(this);
   rows->setContentsMargins(16, 16, 16, 16);
   rows->setSpacing(20);
-  for (SpecimenRow* row : {leadingCharRow(kLeadingBlanks), leadingCharRow(kLeadingZeros),
+  for (ExhibitRow* row : {leadingCharRow(kLeadingBlanks), leadingCharRow(kLeadingZeros),
                            borderRow(), smallControlsRow()}) {
     rows->addWidget(row, 0, Qt::AlignLeft);
   }

@@ -9,16 +9,16 @@
 
 namespace vexa {
 
-class SpecimenRow : public QWidget {
+class ExhibitRow : public QWidget {
  public:
-  explicit SpecimenRow(QWidget* parent = nullptr);
+  explicit ExhibitRow(QWidget* parent = nullptr);
 
   // Takes `control` over and puts it, with `caption` below it, right of the others.
   void add(QWidget* control, const QString& caption);
 
  private:
   QGridLayout* grid_;
-  int count_ = 0;  // the specimens added so far, one column each
+  int count_ = 0;  // the exhibits added so far, one column each
 };
 
 }  // namespace vexa

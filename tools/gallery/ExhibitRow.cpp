@@ -1,4 +1,4 @@
-#include "SpecimenRow.h"
+#include "ExhibitRow.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -23,13 +23,13 @@ QLabel* captionLabel(const QString& text) {
 
 }  // namespace
 
-SpecimenRow::SpecimenRow(QWidget* parent) : QWidget(parent), grid_(new QGridLayout(this)) {
+ExhibitRow::ExhibitRow(QWidget* parent) : QWidget(parent), grid_(new QGridLayout(this)) {
   grid_->setContentsMargins(0, 0, 0, 0);
   grid_->setHorizontalSpacing(24);
   grid_->setVerticalSpacing(4);
 }
 
-void SpecimenRow::add(QWidget* control, const QString& caption) {
+void ExhibitRow::add(QWidget* control, const QString& caption) {
   grid_->addWidget(control, 0, count_, Qt::AlignCenter);
   grid_->addWidget(captionLabel(caption), 1, count_, Qt::AlignHCenter | Qt::AlignTop);
   ++count_;
