@@ -115,7 +115,9 @@ void Mixer::render(float* out, int frames) noexcept {
     currentGain_ += std::clamp(target - currentGain_, -kGainSlewPerFrame, kGainSlewPerFrame);
     float value = 0.0f;
     if (block != nullptr && size > 0) {
-      value = currentGain_ * interpolate(*block, position_, cutoff);
+      // The band-limited reconstruction of a full-scale square or sawtooth overshoots at its
+      // jumps (by up to about 9 %); the output never leaves full scale.
+      value = std::clamp(currentGain_ * interpolate(*block, position_, cutoff), -1.0f, 1.0f);
       position_ += step;
       if (position_ >= size) position_ = std::fmod(position_, size);
     }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "ui/Form.h"
+#include "ui/TimerInterval.h"
 
 namespace vexa {
 
@@ -23,7 +24,7 @@ void ChopPanel::markChanged(std::int16_t knobValue) {
 void ChopPanel::pulseChanged(std::int16_t knobValue) {
   const ChopPulse pulse = chop_.pulseChanged(knobValue);
   form_.lblChopFrequency->setText(QString::fromStdString(pulse.caption));
-  form_.tmrChop->setInterval(pulse.intervalMs);  // a running chop goes on at the new rate
+  setTimerInterval(*form_.tmrChop, pulse.intervalMs);  // a running chop goes on at the new rate
 }
 
 std::int32_t ChopPanel::volume(std::int32_t attenuation) const {

@@ -1,6 +1,7 @@
 #include "ui/WobbulationPanel.h"
 
 #include "ui/Form.h"
+#include "ui/TimerInterval.h"
 
 namespace vexa {
 
@@ -29,7 +30,7 @@ void WobbulationPanel::show(const WobbulationCaptions& captions) {
   form_.lblWob->setText(QString::fromStdString(captions.lblWob));
   form_.lblFreq[0]->setText(QString::fromStdString(captions.lblFreqLow));
   form_.lblFreq[1]->setText(QString::fromStdString(captions.lblFreqHigh));
-  form_.TimerWob->setInterval(kWobIntervalMs);  // a running swing keeps running
+  setTimerInterval(*form_.TimerWob, kWobIntervalMs);  // a running swing keeps running
 }
 
 void WobbulationPanel::CalculateWobbulation() {

@@ -1,0 +1,276 @@
+#pragma once
+// The started main window as the robustness tests use it: rendering offline, counting its
+// beeps, noting every rebuild of the tone, and the rules that must hold however it is used
+// (checked by `brokenRules`). UI thread only, except where a comment says otherwise.
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QTimer>
+#include <QTimerEvent>
+#include <QtTest/QTest>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "audio/AudioFormat.h"
+#include "audio/Mixer.h"
+#include "common/Rounding.h"
+#include "engine/ToneSynthesis.h"
+#include "ui/GeneratorWindow.h"
+
+namespace vexa::test {
+
+// The inputs of one rebuild of the tone, as the generator had them when it drew the trace (the
+// last step of a rebuild, after the buffer was written).
+struct Rebuild {
+  float frequency = 0.0f;
+  float level = 0.0f;
+  float ampFactor = 0.0f;
+  std::int16_t shape = 0;
+  std::int32_t sampleRate = 0;
+  std::int32_t bufferLength = 0;
+  std::int32_t byteCount = 0;  // of the buffer in place after the rebuild
+  std::int32_t bufferRate = 0;  // the format rate of that buffer
+};
+
+// The real window; every rebuild is noted and its cheap rules checked on the spot, so a fault
+// that a later rebuild would hide is still seen.
+class ProbedWindow : public GeneratorWindow {
+ public:
+  void drawTrace(float frequency, float level) override {
+    const GeneratorState& s = generator().state();
+    Rebuild r{frequency, level, s.ampFactor, s.shape, s.sampleRate, s.bufferLength, 0, 0};
+    if (s.soundBuffer) {
+      r.byteCount = s.soundBuffer->byteCount();
+      r.bufferRate = s.soundBuffer->format().samplesPerSec;
+    }
+    ++rebuilds;
+    last = r;
+    if (firstFault.empty()) firstFault = faultOf(r);
+    GeneratorWindow::drawTrace(frequency, level);
+  }
+
+  // What is wrong with a rebuild's inputs and result, or empty: the factor and the level keep
+  // every sample within 0..255, and the buffer holds the tone's sample count at its rate.
+  static std::string faultOf(const Rebuild& r) {
+    std::ostringstream out;
+    if (!(r.ampFactor >= -1.0f && r.ampFactor <= 1.0f)) out << "ampFactor " << r.ampFactor << "; ";
+    if (!(r.level >= 0.0f && r.level <= 1.0f)) out << "level " << r.level << "; ";
+    const auto count = sampleCount(r.frequency, r.sampleRate, r.bufferLength);
+    if (!count) {
+      out << "rebuilt a tone of " << r.frequency << " Hz that makes no buffer; ";
+    } else if (*count != r.byteCount) {
+      out << "buffer of " << r.byteCount << " bytes for " << *count << " samples; ";
+    }
+    if (r.bufferRate != r.sampleRate) {
+      out << "buffer at " << r.bufferRate << " Hz for a tone at " << r.sampleRate << " Hz; ";
+    }
+    if (out.tellp() == 0) return {};
+    return "rebuild of " + std::to_string(r.frequency) + " Hz: " + out.str();
+  }
+
+  std::optional<Rebuild> last;
+  long rebuilds = 0;
+  std::string firstFault;
+};
+
+// Runs one timeout of a running timer now, as the event loop would.
+inline void deliverTick(QTimer* timer) {
+  if (!timer->isActive()) return;
+  QTimerEvent event(timer->timerId());
+  QCoreApplication::sendEvent(timer, &event);
+}
+
+// Holds a timer's ticks back from the event loop (the timer keeps running), so that only
+// tick() runs one.
+class HeldTicks : public QObject {
+ public:
+  explicit HeldTicks(QTimer* timer) : timer_(timer) { timer_->installEventFilter(this); }
+  ~HeldTicks() override { timer_->removeEventFilter(this); }
+  void tick() {
+    if (!timer_->isActive()) return;
+    QTimerEvent event(timer_->timerId());
+    allowed_ = &event;
+    QCoreApplication::sendEvent(timer_, &event);
+    allowed_ = nullptr;
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    return event->type() == QEvent::Timer && event != allowed_;
+  }
+
+ private:
+  QTimer* timer_;
+  const QEvent* allowed_ = nullptr;
+};
+
+// A window loaded offline and shown, its beeps counted.
+class RobustWindow {
+ public:
+  RobustWindow() {
+    window.setBeep([this] { ++beeps; });
+    window.load([] { return SoundDevice::openOffline(48000, 1); });
+    window.show();
+  }
+
+  const Form& form() const { return window.form(); }
+  GeneratorState& state() { return window.generator().state(); }
+  Mixer& mixer() { return state().soundDevice->mixer(); }
+
+  // A real left click: on a switch's key picture, a lamp, or (no point) a button's centre.
+  static void click(QWidget* widget, std::optional<QPoint> at = std::nullopt) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at.value_or(QPoint()));
+  }
+  static void clickSwitch(QWidget* s) { click(s, QPoint(12, 11)); }
+  static void clickLamp(QWidget* lamp) { click(lamp, QPoint(6, 5)); }
+
+  // Replaces a box's text as a user does: select all, Delete, then paste (Ctrl+V) the text.
+  static void paste(QLineEdit* box, const QString& text, bool replace = true) {
+    box->setFocus(Qt::OtherFocusReason);
+    if (replace) {
+      box->selectAll();
+      QTest::keyClick(box, Qt::Key_Delete);
+    }
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+  }
+  void enterSweep(const QString& start, const QString& end, const QString& duration) {
+    paste(form().txtSweep[0], start);
+    paste(form().txtSweep[1], end);
+    paste(form().txtSweep[2], duration);
+  }
+
+  ProbedWindow window;
+  int beeps = 0;
+};
+
+// What the mixer renders next, `periods` periods of 512 frames, on this thread (only where no
+// other thread renders it): whether every value was finite, and the largest magnitude.
+struct Heard {
+  bool finite = true;
+  float peak = 0.0f;
+};
+inline Heard hear(Mixer& mixer, int periods) {
+  std::vector<float> out(static_cast<std::size_t>(512 * mixer.channels()));
+  Heard heard;
+  for (int period = 0; period < periods; ++period) {
+    mixer.render(out.data(), 512);
+    for (float x : out) {
+      heard.finite = heard.finite && std::isfinite(x);
+      heard.peak = std::max(heard.peak, std::fabs(x));
+    }
+  }
+  return heard;
+}
+
+enum class Depth {
+  Quick,  // the switches, the state, the buffer and the timers
+  Full,   // also every sample of the last rebuild, and four periods of the mixer's output
+};
+
+// Every rule that must hold between events, however the window was used; empty when all hold.
+inline std::vector<std::string> brokenRules(RobustWindow& w, Depth depth = Depth::Full) {
+  const bool full = depth == Depth::Full;
+  std::vector<std::string> broken;
+  const Form& f = w.form();
+  GeneratorState& s = w.state();
+  const auto rule = [&broken](bool holds, const std::string& what) {
+    if (!holds) broken.push_back(what);
+  };
+
+  // One switch on in each group.
+  const auto onCount = [](const auto& group) {
+    int on = 0;
+    for (const kySwitch* sw : group) on += sw->Value() ? 1 : 0;
+    return on;
+  };
+  rule(onCount(f.bttnShape) == 1, "shape switches on: " + std::to_string(onCount(f.bttnShape)));
+  rule(onCount(f.bttnSamples) == 1, "rate switches on: " + std::to_string(onCount(f.bttnSamples)));
+  rule(onCount(f.bttnBuffer) == 1, "length switches on: " + std::to_string(onCount(f.bttnBuffer)));
+  rule(onCount(f.bttnDB) == 1, "attenuation switches on: " + std::to_string(onCount(f.bttnDB)));
+  rule(onCount(f.bttnOnOff) == 1, "on/off switches on: " + std::to_string(onCount(f.bttnOnOff)));
+
+  // The tone's parameters.
+  rule(s.ampFactor >= -1.0f && s.ampFactor <= 1.0f, "ampFactor " + std::to_string(s.ampFactor));
+  rule(s.level >= 0.0f && s.level <= 1.0f, "level " + std::to_string(s.level));
+
+  // The buffer: there, of the sample count of the tone, at the tone's rate.
+  if (!s.soundBuffer) {
+    broken.push_back("no sound buffer");
+    return broken;
+  }
+  const SoundBuffer& buffer = *s.soundBuffer;
+  if (const auto count = sampleCount(s.frequency, s.sampleRate, s.bufferLength)) {
+    rule(buffer.byteCount() == *count,
+         "buffer of " + std::to_string(buffer.byteCount()) + " bytes, but " +
+             std::to_string(s.frequency) + " Hz at " + std::to_string(s.sampleRate) + " Hz in " +
+             std::to_string(s.bufferLength) + " bytes makes " + std::to_string(*count));
+    rule(buffer.format().samplesPerSec == s.sampleRate,
+         "buffer at " + std::to_string(buffer.format().samplesPerSec) + " Hz for a tone at " +
+             std::to_string(s.sampleRate) + " Hz");
+  }
+  rule(buffer.getFrequency() >= kMinPlaybackRate && buffer.getFrequency() <= kMaxPlaybackRate,
+       "playback rate " + std::to_string(buffer.getFrequency()));
+  rule(buffer.getVolume() >= kVolumeSilent && buffer.getVolume() <= kVolumeFull,
+       "volume " + std::to_string(buffer.getVolume()));
+
+  // The samples the last rebuild wrote, synthesised again: every one within 0..255 before it
+  // became a byte, and the byte that value.
+  if (const auto& r = w.window.last; r && full) {
+    rule(r->byteCount == buffer.byteCount(), "the buffer in place is not the last rebuild's");
+    const double step = phaseStep(r->frequency, r->sampleRate);
+    ToneSynthesizer synth;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(r->byteCount));
+    synth.fill(bytes, r->frequency, r->sampleRate, r->shape, r->ampFactor, r->level);
+    for (std::int32_t i = 0; i < r->byteCount; ++i) {
+      const double v = (static_cast<double>(r->ampFactor) * waveformValue(r->shape, i, step) *
+                            static_cast<double>(r->level) + 1.0) * 127.5;
+      const double rounded = roundHalfEven(v);
+      if (!(rounded >= 0.0 && rounded <= 255.0) || bytes[static_cast<std::size_t>(i)] != rounded) {
+        broken.push_back("sample " + std::to_string(i) + " of the last rebuild is " +
+                         std::to_string(v) + ", written as " +
+                         std::to_string(bytes[static_cast<std::size_t>(i)]));
+        break;
+      }
+    }
+  } else if (!r) {
+    broken.push_back("no rebuild seen");
+  }
+  if (!w.window.firstFault.empty()) broken.push_back(w.window.firstFault);
+
+  // What shows agrees with what runs.
+  rule(f.bttnOnOff[1]->Value() == buffer.isPlaying(),
+       std::string("ON shows ") + (f.bttnOnOff[1]->Value() ? "on" : "off") + " but the buffer " +
+           (buffer.isPlaying() ? "plays" : "is stopped"));
+  rule(f.Image2[0]->isHidden() != f.bttnOnOff[1]->Value(), "the lit lamp disagrees with ON");
+  rule(f.Image2[1]->isHidden() == f.bttnOnOff[1]->Value(), "the unlit lamp disagrees with ON");
+  rule(f.LED1->State() == f.TimerWob->isActive(), "wobbulation lamp disagrees with its timer");
+  rule(f.chkChop->State() == f.tmrChop->isActive(), "chop lamp disagrees with its timer");
+  if (!f.hscMod->isSliderDown()) {
+    rule((f.hscMod->value() != 0) == f.tmrMod->isActive(),
+         "modulation bar at " + std::to_string(f.hscMod->value()) + " but its timer " +
+             (f.tmrMod->isActive() ? "runs" : "is stopped"));
+  }
+
+  if (full) {
+    const Heard heard = hear(w.mixer(), 4);
+    rule(heard.finite, "the mixer rendered a value that is not finite");
+    rule(heard.peak <= 1.0f, "the mixer rendered a peak of " + std::to_string(heard.peak));
+  }
+  return broken;
+}
+
+inline std::string joined(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const auto& line : lines) out += "\n  " + line;
+  return out;
+}
+
+}  // namespace vexa::test
