@@ -11,7 +11,10 @@
 
 namespace vexa {
 
+class ChopPanel;
+class DigitalSelector;
 class OutputWatch;
+class WobbulationPanel;
 
 class GeneratorWindow : public QWidget, public GeneratorHost {
   Q_OBJECT
@@ -66,9 +69,9 @@ class GeneratorWindow : public QWidget, public GeneratorHost {
   Generator generator_;
   std::function<void()> beep_;
   // The window's parts with logic of their own; children of the window.
-  class DigitalSelector* selector_ = nullptr;
-  class WobbulationPanel* wobbulation_ = nullptr;
-  class ChopPanel* chop_ = nullptr;
+  DigitalSelector* selector_ = nullptr;
+  WobbulationPanel* wobbulation_ = nullptr;
+  ChopPanel* chop_ = nullptr;
   OutputWatch* outputWatch_ = nullptr;  // from load on
 };
 
