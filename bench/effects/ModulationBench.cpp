@@ -3,7 +3,8 @@
 // oscilloscope. The benchmark runs the real event loop of a shown (offscreen) window for about
 // a second per iteration and reports how many ticks actually ran per second and what share of
 // one core the process used meanwhile. The window renders no sound (offline device), so the
-// figures are the user-interface thread's alone.
+// figures are the user-interface thread's alone. BM_Bare1msTimerTicks is the yardstick: an
+// empty 1 ms timer in the same event loop, the most ticks this machine's timers deliver.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -28,30 +29,11 @@ double processCpuSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-void BM_AmplitudeModulationTicks(benchmark::State& bench) {
-  GeneratorWindow window;
-  window.load([] { return SoundDevice::openOffline(48000, 1); });
-  window.show();
-  const Form& form = window.form();
-  const QPoint key(12, 11);
-  QTest::mouseClick(form.bttnBuffer[3], Qt::LeftButton, {}, key);  // 32768
-  QTest::mouseClick(form.bttnOnOff[1], Qt::LeftButton, {}, key);
-  GeneratorState& state = window.generator().state();
-  state.frequency = kFrequency;
-  window.generator().GenerateTone(state.frequency, state.level);
-  if (state.bufferDesc.bufferBytes != 32768) {
-    bench.SkipWithError("the tone does not fill 32768 bytes");
-    return;
-  }
-
+// Runs the event loop about a second per iteration and reports the ticks `timer` made per
+// second, the share of one core the process used, and the milliseconds between ticks.
+void countTicks(benchmark::State& bench, QTimer& timer) {
   long ticks = 0;
-  QObject::connect(form.tmrMod, &QTimer::timeout, [&ticks] { ++ticks; });
-  form.hscMod->setValue(100);
-  if (!form.tmrMod->isActive() || form.tmrMod->interval() != 1) {
-    bench.SkipWithError("the bar at 100 did not start the 1 ms timer");
-    return;
-  }
-
+  const auto counter = QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
   double wallSeconds = 0.0;
   double cpuSeconds = 0.0;
   long counted = 0;
@@ -68,12 +50,44 @@ void BM_AmplitudeModulationTicks(benchmark::State& bench) {
     counted += ticks - ticksBefore;
     bench.SetIterationTime(wall.count());
   }
-  form.hscMod->setValue(0);
-
+  QObject::disconnect(counter);
   bench.counters["ticks_per_s"] = benchmark::Counter(static_cast<double>(counted) / wallSeconds);
   bench.counters["core_share"] = benchmark::Counter(cpuSeconds / wallSeconds);
   bench.counters["ms_per_tick"] =
       benchmark::Counter(counted > 0 ? wallSeconds * 1000.0 / static_cast<double>(counted) : 0.0);
+}
+
+void BM_Bare1msTimerTicks(benchmark::State& bench) {
+  QTimer timer;
+  timer.setTimerType(Qt::PreciseTimer);
+  timer.start(1);
+  countTicks(bench, timer);
+}
+BENCHMARK(BM_Bare1msTimerTicks)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_AmplitudeModulationTicks(benchmark::State& bench) {
+  GeneratorWindow window;
+  window.load([] { return SoundDevice::openOffline(48000, 1); });
+  window.show();
+  const Form& form = window.form();
+  const QPoint key(12, 11);
+  QTest::mouseClick(form.bttnBuffer[3], Qt::LeftButton, {}, key);  // 32768
+  QTest::mouseClick(form.bttnOnOff[1], Qt::LeftButton, {}, key);
+  GeneratorState& state = window.generator().state();
+  state.frequency = kFrequency;
+  window.generator().GenerateTone(state.frequency, state.level);
+  if (state.bufferDesc.bufferBytes != 32768) {
+    bench.SkipWithError("the tone does not fill 32768 bytes");
+    return;
+  }
+
+  form.hscMod->setValue(100);
+  if (!form.tmrMod->isActive() || form.tmrMod->interval() != 1) {
+    bench.SkipWithError("the bar at 100 did not start the 1 ms timer");
+    return;
+  }
+  countTicks(bench, *form.tmrMod);
+  form.hscMod->setValue(0);
 }
 BENCHMARK(BM_AmplitudeModulationTicks)
     ->Iterations(3)

@@ -73,8 +73,10 @@ void LCDDisplay::setLeadingChar(qint32 leadingChar) {
 void LCDDisplay::UpdateValue() {
   const LcdPlaces shown = lcdPlaces(value_, digitCount_, leadingChar_);
   const std::size_t count = std::min(places_.size(), shown.offsets.size());
+  const std::vector<int> before = places_;
   for (std::size_t k = 0; k < count; ++k) places_[k] = lcdPicture(digitSize_, shown.offsets[k]);
-  update();
+  // The same digits again (every rebuild of an unchanged tone) need no repaint.
+  if (places_ != before) update();
   if (shown.failed) emit Error();
 }
 

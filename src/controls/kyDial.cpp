@@ -98,7 +98,9 @@ void kyDial::turnTo(qint16 value) {
 }
 
 void kyDial::showCell() {
-  cell_ = dialCell(value_);
+  const int cell = dialCell(value_);
+  if (cell == cell_) return;  // the same picture: nothing to repaint
+  cell_ = cell;
   update();
 }
 

@@ -17,6 +17,9 @@ OscilloscopePanel::OscilloscopePanel(QWidget* parent) : QFrame(parent) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setLineWidth(2);
   setAttribute(Qt::WA_TransparentForMouseEvents);  // the panel takes no input
+  // Frame and image cover every pixel, so a redraw (every millisecond under amplitude
+  // modulation) never repaints the frame behind it.
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void OscilloscopePanel::resizeEvent(QResizeEvent* event) {
