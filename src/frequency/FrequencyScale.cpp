@@ -15,10 +15,15 @@ float knobFrequency(std::int16_t v) {
 }
 
 std::int16_t knobPositionFor(float frequency) {
+  // Runs on every rebuild (every millisecond under amplitude modulation): each scale value is
+  // worked out once.
   std::int16_t best = 0;
+  float bestDistance = std::abs(knobFrequency(0) - frequency);
   for (std::int16_t v = 1; v <= 100; ++v) {
-    if (std::abs(knobFrequency(v) - frequency) < std::abs(knobFrequency(best) - frequency)) {
+    const float distance = std::abs(knobFrequency(v) - frequency);
+    if (distance < bestDistance) {
       best = v;
+      bestDistance = distance;
     }
   }
   return best;
