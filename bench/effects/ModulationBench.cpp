@@ -73,10 +73,8 @@ void BM_AmplitudeModulationTicks(benchmark::State& bench) {
   const QPoint key(12, 11);
   QTest::mouseClick(form.bttnBuffer[3], Qt::LeftButton, {}, key);  // 32768
   QTest::mouseClick(form.bttnOnOff[1], Qt::LeftButton, {}, key);
-  GeneratorState& state = window.generator().state();
-  state.frequency = kFrequency;
-  window.generator().GenerateTone(state.frequency, state.level);
-  if (state.bufferDesc.bufferBytes != 32768) {
+  window.generator().enterFrequency(kFrequency);
+  if (window.generator().state().bufferDesc.bufferBytes != 32768) {
     bench.SkipWithError("the tone does not fill 32768 bytes");
     return;
   }

@@ -21,16 +21,12 @@ void BM_GenerateTone(benchmark::State& bench) {
   Generator generator(host);
   generator.startUp([] { return SoundDevice::openOffline(48000, 1); });
   generator.selectBufferLength(3);
-  GeneratorState& state = generator.state();
-  state.frequency = kFrequency;
-  generator.GenerateTone(state.frequency, state.level);
-  if (state.bufferDesc.bufferBytes != bench.range(0)) bench.SkipWithError("unexpected count");
-  float factor = 1.0f;
-  for (auto _ : bench) {
-    factor = factor > -1.0f ? factor - 0.002f : 1.0f;
-    state.ampFactor = factor;
-    generator.GenerateTone(state.frequency, state.level);
+  generator.enterFrequency(kFrequency);
+  if (generator.state().bufferDesc.bufferBytes != bench.range(0)) {
+    bench.SkipWithError("unexpected count");
   }
+  generator.modulationBarMoved(100);  // the fastest swing: a new factor on every tick
+  for (auto _ : bench) generator.modulationTick(100);
   bench.SetItemsProcessed(bench.iterations() * bench.range(0));
 }
 BENCHMARK(BM_GenerateTone)->Arg(32768);

@@ -43,4 +43,11 @@ inline constexpr std::int32_t kMaxPlaybackRate = 200000;   // samples per second
 inline constexpr std::int32_t kVolumeFull = 0;             // hundredths of a decibel
 inline constexpr std::int32_t kVolumeSilent = -10000;      // hundredths of a decibel
 
+// Whether samples at `sampleRate` can carry a tone of `hertz`: above 0 and below half the
+// rate. A tone at or above half the rate would sound as an alias at another pitch. NaN is
+// carried by no rate.
+constexpr bool carriesTone(std::int32_t sampleRate, double hertz) {
+  return hertz > 0.0 && hertz < sampleRate / 2.0;
+}
+
 }  // namespace vexa

@@ -1,5 +1,7 @@
 #include "effects/Chop.h"
 
+#include <algorithm>
+
 #include "audio/AudioFormat.h"
 #include "common/NumberFormat.h"
 #include "common/Rounding.h"
@@ -10,7 +12,12 @@ namespace {
 
 constexpr std::int16_t kPhaseStep = 20;
 constexpr std::int16_t kPhaseMax = 100;
-constexpr int kTicksPerPulse = 5;
+// The phase takes six values a cycle (20, 40, 60, 80, 100, 0), so a pulse is six ticks long and
+// the read-out's pulse rate is the rate the gate really runs at.
+constexpr int kTicksPerPulse = 6;
+// The mark share is compared with the phase and runs to 167; a share above 100 % gates nothing
+// and reads as 100 %.
+constexpr std::int16_t kShownMarkMax = 100;
 
 std::int32_t intervalFor(std::int16_t chopRate) {
   return roundToInt32(1000.0 / chopRate / kTicksPerPulse);
@@ -20,7 +27,7 @@ std::int32_t intervalFor(std::int16_t chopRate) {
 
 std::string Chop::markChanged(std::int16_t knobValue) {
   fields_.chopMark = roundToInt16(knobValue * 1.666);
-  return formatSignPlace(fields_.chopMark) + " %";
+  return formatSignPlace(std::min(fields_.chopMark, kShownMarkMax)) + " %";
 }
 
 ChopPulse Chop::pulseChanged(std::int16_t knobValue) {

@@ -28,12 +28,14 @@ struct ChopFields {
 // What the pulse knob changes: its read-out and the timer interval.
 struct ChopPulse {
   std::string caption;      // lblChopFrequency, e.g. "5 Hz"
-  std::int32_t intervalMs;  // tmrChop interval, 12 to 200; a running timer keeps running
+  std::int32_t intervalMs;  // tmrChop interval, 10 to 167: a cycle of six ticks lasts
+                            // 1 / chopRate s; a running timer keeps running
 };
 
 class Chop {
  public:
-  // The mark-share knob moved to `knobValue` (0 to 100). Returns the caption of lblChop.
+  // The mark-share knob moved to `knobValue` (0 to 100). Returns the caption of lblChop: the
+  // share in per cent, at most " 100 %".
   std::string markChanged(std::int16_t knobValue);
 
   // The pulse knob moved to `knobValue` (0 to 100).

@@ -1,9 +1,12 @@
 #include "effects/Sweep.h"
 
 #include <charconv>
+#include <cmath>
 #include <string>
 
+#include "audio/AudioFormat.h"
 #include "common/NumberFormat.h"
+#include "common/Rounding.h"
 
 namespace vexa {
 
@@ -17,34 +20,62 @@ void Sweep::start(const SweepPlan& plan) {
   fields_.sweepStart = plan.sweepStart;
   fields_.sweepEnd = plan.sweepEnd;
   fields_.sweepStep = plan.sweepStep;
+  fields_.sweepFirst = plan.sweepCurrent;
+  fields_.sweepTicks = plan.ticks;
+  fields_.ticksDone = 0;
   fields_.sweepCurrent = plan.sweepCurrent;
   fields_.sweepLimit = plan.sweepLimit;
   fields_.sweepCentre = plan.sweepCentre;
   fields_.sweepDirection = 1;
 }
 
+std::int32_t Sweep::rateOfTick(std::int32_t k) const {
+  return roundToInt32(fields_.sweepFirst + static_cast<double>(k) * fields_.sweepStep);
+}
+
 SweepTick Sweep::tick(float frequency) {
   SweepTick result;
   result.rate = fields_.sweepCurrent;
-  fields_.sweepCurrent =
-      nextSweepRate(fields_.sweepCurrent, fields_.sweepStep, fields_.sweepDirection);
+  ++fields_.ticksDone;
+  const bool last = static_cast<float>(fields_.ticksDone) >= fields_.sweepTicks;
+  // The rate that follows the last tick is the limit itself; the end rebuild takes its place.
+  fields_.sweepCurrent = last ? fields_.sweepLimit : rateOfTick(fields_.ticksDone);
 
   if (++fields_.sweepTickCount >= kTicksPerDisplay) {
     fields_.sweepTickCount = 0;
     result.display = displayedFrequency(frequency);
   }
-  if (fields_.sweepCurrent >= fields_.sweepLimit) {
+  if (last) {
     fields_.sweepDirection = -1;
     result.endFrequency = fields_.sweepEnd;
   }
   return result;
 }
 
+bool Sweep::rescale(std::int32_t centre) {
+  if (centre == fields_.sweepCentre || fields_.sweepCentre <= 0) return true;
+  const double ratio = static_cast<double>(centre) / fields_.sweepCentre;
+  const double first = fields_.sweepFirst * ratio;
+  const std::int64_t limit = 2 * static_cast<std::int64_t>(centre);
+  const auto playable = [](double rate) {
+    return rate >= kMinPlaybackRate - 0.5 && rate < kMaxPlaybackRate + 0.5;
+  };
+  if (!playable(first) || !playable(static_cast<double>(limit))) return false;
+  fields_.sweepFirst = first;
+  fields_.sweepStep = static_cast<float>(fields_.sweepStep * ratio);
+  fields_.sweepCentre = centre;
+  fields_.sweepLimit = static_cast<std::int32_t>(limit);
+  fields_.sweepCurrent = rateOfTick(fields_.ticksDone);
+  return true;
+}
+
+double Sweep::soundingFrequency(float frequency) const {
+  return static_cast<double>(fields_.sweepCurrent) / fields_.sweepCentre * frequency;
+}
+
 double Sweep::displayedFrequency(float frequency) const {
   // Rounded the way the display's text is, and read back as the number it shows.
-  const double sounding =
-      static_cast<double>(fields_.sweepCurrent) / fields_.sweepCentre * frequency;
-  const std::string text = formatFixed(sounding, 0);
+  const std::string text = formatFixed(soundingFrequency(frequency), 0);
   double shown = 0.0;
   std::from_chars(text.data(), text.data() + text.size(), shown);
   return shown;

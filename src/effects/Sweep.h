@@ -1,8 +1,8 @@
 #pragma once
-// A running frequency sweep: one tick every kSweepIntervalMs sets the playback rate and
-// raises it by the plan's step, rounded to a whole rate, until it reaches the limit. The
-// last rate set is the last one below the limit; a step below one half never moves the rate,
-// and such a sweep runs until the caller ends it.
+// A running frequency sweep: one tick every kSweepIntervalMs sets the playback rate of that
+// tick. The rate of tick k (from 0) is the first rate + k x step, rounded once, so a step of any
+// size moves the pitch and rounding never accumulates. The sweep ends on the tick that
+// completes its requested number of ticks (its duration, to one tick), rising or falling.
 //
 // Rates are samples per second, frequencies hertz. No sound device, timer or display: the
 // caller applies what a tick returns. UI thread only.
@@ -19,6 +19,9 @@ struct SweepFields {
   float sweepStart = 0.0f;
   float sweepEnd = 0.0f;
   float sweepStep = 0.0f;
+  double sweepFirst = 0.0;        // the first rate, before rounding, in the present centre's terms
+  float sweepTicks = 0.0f;        // requested number of ticks
+  std::int32_t ticksDone = 0;     // ticks run since the start
   std::int32_t sweepCurrent = 0;  // the rate the next tick sets
   std::int32_t sweepLimit = 0;
   std::int32_t sweepCentre = 0;
@@ -42,13 +45,27 @@ class Sweep {
   // One tick of tmrSweep; `frequency` is the tone now built (Hz), for the display.
   SweepTick tick(float frequency);
 
+  // The sweep ended (by its last tick, or stopped from outside).
+  void stop() { fields_.sweepDirection = -1; }
+  bool running() const { return fields_.sweepDirection > 0; }
+
+  // The buffer's own rate became `centre` while the sweep runs (a new buffer at another sample
+  // rate): every rate of the sweep scales with it, so the same pitch sounds from the same tick
+  // on. False, changing nothing, when a rate of the rescaled sweep would leave
+  // kMinPlaybackRate..kMaxPlaybackRate.
+  bool rescale(std::int32_t centre);
+
   // The frequency the tone sounds at from the next tick: sweepCurrent / sweepCentre x
   // `frequency`, in whole hertz as the display shows it. Valid once a sweep has started.
   double displayedFrequency(float frequency) const;
+  // The same, unrounded.
+  double soundingFrequency(float frequency) const;
 
   const SweepFields& fields() const { return fields_; }
 
  private:
+  std::int32_t rateOfTick(std::int32_t k) const;
+
   SweepFields fields_;
 };
 

@@ -28,9 +28,12 @@ SweepPlanResult planSweep(const SweepRequest& request) {
   // The negated comparisons also refuse NaN.
   if (!(plan.sweepStart > 0.0f)) return refuse("Start frequency must be above 0");
   if (!(plan.sweepEnd > 0.0f)) return refuse("End frequency must be above 0");
-  // A cycle of the end tone must round to at least one sample; below twice the sample rate
-  // the half-end tone also has at least one whole sample per cycle.
-  if (!(plan.sweepEnd < 2.0 * request.sampleRate)) {
+  // Every pitch of the sweep lies between its start and its end, and the samples must carry
+  // both: a tone at or above half the sample rate would sound as an alias.
+  if (!carriesTone(request.sampleRate, plan.sweepStart)) {
+    return refuse("Start frequency too high for the sample rate");
+  }
+  if (!carriesTone(request.sampleRate, plan.sweepEnd)) {
     return refuse("End frequency too high for the sample rate");
   }
   const std::optional<std::int32_t> roundedEnd = tryRoundTo<std::int32_t>(plan.sweepEnd);
@@ -53,19 +56,8 @@ SweepPlanResult planSweep(const SweepRequest& request) {
   plan.sweepLimit = static_cast<std::int32_t>(limit);
   plan.sweepStep =
       static_cast<float>(static_cast<double>(plan.sweepLimit - plan.sweepCurrent) / plan.ticks);
-
-  // Rising, every rate lies between the first and the limit. Falling (a start above the end),
-  // the first tick must reach the limit and end the sweep, or the rate would fall for ever.
-  if (plan.sweepCurrent > plan.sweepLimit &&
-      nextSweepRate(plan.sweepCurrent, plan.sweepStep, 1) < plan.sweepLimit) {
-    return refuse("Sweep rate out of range");
-  }
+  // Rising or falling, every rate of the sweep lies between the first and the limit.
   return {plan, {}};
-}
-
-std::int32_t nextSweepRate(std::int32_t sweepCurrent, float sweepStep,
-                           std::int16_t sweepDirection) {
-  return roundToInt32(static_cast<double>(sweepDirection) * sweepStep + sweepCurrent);
 }
 
 }  // namespace vexa

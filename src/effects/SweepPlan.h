@@ -7,8 +7,8 @@
 //
 // Frequencies are hertz, rates samples per second, the duration ten-thousandths of a second
 // (the fixed-point reading of the duration box). A plan is given only when every rate the
-// sweep can set lies within kMinPlaybackRate..kMaxPlaybackRate and both tones it builds (half
-// the end, then the end) make a buffer; otherwise a short reason for the user is given and
+// sweep can set lies within kMinPlaybackRate..kMaxPlaybackRate and the sample rate carries both
+// the start and the end frequency (each below half of it); otherwise a short reason for the user is given and
 // the caller changes nothing. Pure function, any thread.
 
 #include <cstdint>
@@ -46,9 +46,5 @@ struct SweepPlanResult {
 };
 
 SweepPlanResult planSweep(const SweepRequest& request);
-
-// The rate one tick moves to: sweepDirection x sweepStep + sweepCurrent, rounded. The caller
-// keeps it within 32 bits; a plan's rates always are.
-std::int32_t nextSweepRate(std::int32_t sweepCurrent, float sweepStep, std::int16_t sweepDirection);
 
 }  // namespace vexa

@@ -6,24 +6,31 @@
 namespace vexa {
 
 WobbulationCaptions Wobbulation::depthChanged(std::int16_t wobDepthPercent,
-                                              std::int32_t playingRate, float frequency) {
+                                              std::int32_t centreRate, float pitch) {
   fields_.wobDepthPercent = wobDepthPercent;
-  return CalculateWobbulation(playingRate, frequency);
+  return CalculateWobbulation(centreRate, pitch);
 }
 
-WobbulationCaptions Wobbulation::CalculateWobbulation(std::int32_t playingRate, float frequency) {
+WobbulationCaptions Wobbulation::CalculateWobbulation(std::int32_t centreRate, float pitch) {
   const double percent = fields_.wobDepthPercent / 100.0;
   fields_.wobDepth = static_cast<float>(percent);
-  centre(playingRate);
+  centre(centreRate);
 
   // The limits of the pitch, in single precision like the tone frequency itself.
-  const float h = fields_.wobDepth * frequency / 100.0f;
-  return {formatSignPlace(percent) + " %", formatFixed(frequency - h, 1),
-          formatFixed(frequency + h, 1)};
+  const float h = fields_.wobDepth * pitch / 100.0f;
+  return {formatSignPlace(percent) + " %", formatFixed(pitch - h, 1), formatFixed(pitch + h, 1)};
 }
 
-void Wobbulation::start(std::int32_t playingRate) {
-  centre(playingRate);
+void Wobbulation::start(std::int32_t centreRate) {
+  centre(centreRate);
+}
+
+void Wobbulation::follow(std::int32_t centreRate) {
+  WobbulationFields& f = fields_;
+  if (f.wobCentre == centreRate) return;
+  const double place = f.wobCentre != 0 ? static_cast<double>(f.wobCurrent) / f.wobCentre : 1.0;
+  centre(centreRate);
+  f.wobCurrent = roundToInt32(place * centreRate);
 }
 
 std::int32_t Wobbulation::tick() {
@@ -38,11 +45,11 @@ std::int32_t Wobbulation::tick() {
   return f.wobCurrent;
 }
 
-void Wobbulation::centre(std::int32_t playingRate) {
+void Wobbulation::centre(std::int32_t centreRate) {
   WobbulationFields& f = fields_;
-  f.wobCentre = playingRate;
+  f.wobCentre = centreRate;
   const std::int16_t deviation =
-      roundToInt16(static_cast<double>(f.wobDepth) * playingRate / 100.0);
+      roundToInt16(static_cast<double>(f.wobDepth) * centreRate / 100.0);
   f.wobHigh = f.wobCentre + deviation;
   f.wobLow = f.wobCentre - deviation;
   f.wobStep = roundToInt16(deviation / 10.0);

@@ -6,9 +6,9 @@
 //
 // Rates are samples per second (at most twice 48000 in this program, so the deviation of at
 // most one per cent always fits 16 bits). The depth is the knob value 0 to 100, read as
-// hundredths of one per cent of swing. Pure arithmetic, no sound device: the caller reads the
-// buffer's playing rate, passes it in and sets the rate a tick returns. UI thread only, like
-// every effect.
+// hundredths of one per cent of swing. Pure arithmetic, no sound device: the caller passes in
+// the nominal rate (never a rate a tick returned, or the swing would wander) and sets the rate
+// a tick returns. UI thread only, like every effect.
 
 #include <cstdint>
 #include <string>
@@ -41,20 +41,24 @@ class Wobbulation {
  public:
   // The depth knob moved to `wobDepthPercent` (0 to 100): stores it and runs
   // CalculateWobbulation.
-  WobbulationCaptions depthChanged(std::int16_t wobDepthPercent, std::int32_t playingRate,
-                                   float frequency);
+  WobbulationCaptions depthChanged(std::int16_t wobDepthPercent, std::int32_t centreRate,
+                                   float pitch);
 
-  // Re-centres the swing on `playingRate` (the rate the buffer plays at now) with the stored
-  // depth and gives the read-outs for the tone `frequency` (Hz). Called after every rebuild of
-  // the tone and by the depth knob. The caller sets the timer interval to kWobIntervalMs and
-  // leaves the timer's enabled state as it is; nothing here sets a rate, and the direction of
-  // the swing is kept.
-  WobbulationCaptions CalculateWobbulation(std::int32_t playingRate, float frequency);
+  // Re-centres the swing on `centreRate` (the nominal rate) with the stored depth and gives
+  // the read-outs for the nominal `pitch` (Hz): the tone as it sounds at the centre rate.
+  // Called after every rebuild of the tone and by the depth knob. The caller sets the timer
+  // interval to kWobIntervalMs and leaves the timer's enabled state as it is; nothing here sets
+  // a rate, and the direction of the swing is kept.
+  WobbulationCaptions CalculateWobbulation(std::int32_t centreRate, float pitch);
 
-  // Wobbulation switched on: re-centres on `playingRate` with the stored depth, writing no
+  // Wobbulation switched on: re-centres on `centreRate` with the stored depth, writing no
   // read-out. The caller then starts the timer at kWobIntervalMs. (Switching off is the
-  // caller's alone: stop the timer and restore the buffer's own rate.)
-  void start(std::int32_t playingRate);
+  // caller's alone: stop the timer and restore the nominal rate.)
+  void start(std::int32_t centreRate);
+
+  // The nominal rate moved on under a running swing (a sweep's tick): the swing keeps its
+  // place and direction, in proportion to the new centre, so it neither restarts nor jumps.
+  void follow(std::int32_t centreRate);
 
   // One timer tick: moves the rate one step and turns once it is past a limit. Returns the
   // rate to set, also on the tick that passed the limit.

@@ -1,9 +1,28 @@
 #include "engine/Generator.h"
 
+#include <algorithm>
+#include <array>
+
 #include "common/NumberFormat.h"
 #include "common/Rounding.h"
 
 namespace vexa {
+
+namespace {
+
+constexpr std::array<std::int32_t, 4> kSampleRates = {11025, 22050, 24000, 48000};
+constexpr std::array<std::int32_t, 4> kBufferLengths = {4096, 8192, 16384, 32768};
+constexpr std::array<std::int32_t, 4> kAttenuations = {0, -1000, -2000, -3000};
+
+// The digit wheels' range.
+constexpr float kLowestEntry = 0.1f;
+constexpr float kHighestEntry = 9999.9f;
+
+bool inTable(std::int16_t index, std::size_t size) {
+  return index >= 0 && static_cast<std::size_t>(index) < size;
+}
+
+}  // namespace
 
 const char* const Generator::kHeaderCaption = "Programmed by\r\nthe Vexa team";
 
@@ -17,8 +36,8 @@ void Generator::startUp(const DeviceOpener& open) {
   state_.soundDevice = open();
   state_.waveFormat = WaveFormat::pcm8Mono(state_.sampleRate);
   host_.setRateBarValue(divTruncate(state_.sampleRate, 10));
-  host_.chopMarkChanged(30);
-  host_.chopRateChanged(30);
+  chopMarkChanged(30);
+  chopRateChanged(30);
   selectSampleRate(3);
   levelChanged(50);
   state_.frequency = host_.frequencyKnobValue();
@@ -33,12 +52,19 @@ bool Generator::needsNewBuffer(std::int32_t count) const {
          state_.soundBuffer->format() != state_.waveFormat;
 }
 
+std::int32_t Generator::ownRate() const {
+  return state_.soundBuffer ? state_.soundBuffer->format().samplesPerSec : state_.sampleRate;
+}
+
 void Generator::GenerateTone(float frequency, float level) {
   const auto count = sampleCount(frequency, state_.sampleRate, state_.bufferLength);
   if (!count) return;
 
   host_.SetDigitalSelector();
-  host_.showFrequency(roundHalfEven(static_cast<double>(state_.frequency) * 10.0) / 10.0);
+  // While a sweep runs the display shows the pitch that sounds, not the tone it swept from.
+  host_.showFrequency(sweep_.running()
+                          ? sweep_.displayedFrequency(state_.frequency)
+                          : roundHalfEven(static_cast<double>(state_.frequency) * 10.0) / 10.0);
   const float period = 1000.0f / frequency;
   host_.showPeriod(roundHalfEven(static_cast<double>(period) * 100.0) / 100.0);
   host_.showLevel(formatPercent(level, 0));
@@ -47,18 +73,53 @@ void Generator::GenerateTone(float frequency, float level) {
   synthesizer_.fill(samples_, frequency, state_.sampleRate, state_.shape, state_.ampFactor,
                     level);
 
-  if (needsNewBuffer(*count)) {
+  const bool newBuffer = needsNewBuffer(*count);
+  if (newBuffer) {
+    const std::int32_t oldOwnRate = ownRate();
     state_.bufferDesc.bufferBytes = *count;
     state_.bufferDesc.flags = BufferDesc::kToneBuffer;
     // The old buffer is released by the assignment and falls silent.
     state_.soundBuffer =
         state_.soundDevice->createSoundBuffer(state_.bufferDesc, state_.waveFormat);
-    state_.soundBuffer->setVolume(host_.gatedVolume(state_.attenuation));
+    setBufferVolume(chop_.volume(state_.attenuation));
+    // A new buffer plays at its own rate: the bar's rate is gone. A running sweep carries on in
+    // the new rate's terms, or ends where it stands if it cannot.
+    manualRate_ = 0;
+    if (sweep_.running() && ownRate() != oldOwnRate && !sweep_.rescale(ownRate())) {
+      sweep_.stop();
+      host_.stopTimer(EffectTimer::Sweep);
+    }
   }
   state_.soundBuffer->writeBuffer(samples_);
   if (host_.onSwitchIsOn()) state_.soundBuffer->play();
-  host_.CalculateWobbulation();
+  CalculateWobbulation();
+  // A new buffer starts at its own rate; a running sweep's rate must carry over to it.
+  if (newBuffer) applyRate();
   host_.drawTrace(frequency, level);
+}
+
+bool Generator::enterFrequency(float hertz) {
+  if (!(hertz >= kLowestEntry && hertz <= kHighestEntry)) {
+    host_.refuse("Frequency must be 0.1 to 9999.9 Hz");
+    host_.SetDigitalSelector();
+    return false;
+  }
+  if (!carriesTone(state_.sampleRate, hertz)) {
+    host_.refuse("Frequency must be below half the sample rate (" +
+                 formatFixed(state_.sampleRate / 2.0, 1) + " Hz)");
+    host_.SetDigitalSelector();
+    return false;
+  }
+  state_.frequency = hertz;
+  host_.setSweepStartText(formatGeneral(state_.frequency));
+  rebuild();
+  return true;
+}
+
+double Generator::highestToneNeeded() const {
+  if (!sweep_.running()) return state_.frequency;
+  const SweepFields& f = sweep_.fields();
+  return std::max(f.sweepStart, f.sweepEnd);
 }
 
 void Generator::selectShape(std::int16_t index) {
@@ -68,28 +129,41 @@ void Generator::selectShape(std::int16_t index) {
 }
 
 void Generator::selectSampleRate(std::int16_t index) {
-  static constexpr std::int32_t kRates[] = {11025, 22050, 24000, 48000};
+  if (inTable(index, kSampleRates.size()) && state_.soundBuffer &&
+      !carriesTone(kSampleRates[static_cast<std::size_t>(index)], highestToneNeeded())) {
+    const auto kept = std::find(kSampleRates.begin(), kSampleRates.end(), state_.sampleRate);
+    host_.showChoice(SwitchGroup::SampleRate, static_cast<int>(kept - kSampleRates.begin()));
+    host_.refuse("Sample rate too low for " + formatFixed(highestToneNeeded(), 1) + " Hz");
+    return;
+  }
   host_.showChoice(SwitchGroup::SampleRate, index);
-  if (index >= 0 && index < 4) state_.sampleRate = kRates[index];
+  if (inTable(index, kSampleRates.size())) {
+    state_.sampleRate = kSampleRates[static_cast<std::size_t>(index)];
+  }
   state_.waveFormat = WaveFormat::pcm8Mono(state_.sampleRate);
   const std::int32_t maximum = roundToInt32(state_.sampleRate / 10.0 * 2.0);
   const std::int32_t minimum = roundToInt32(maximum / 20.0);
   host_.setRateBar(maximum, minimum, roundToInt32(state_.sampleRate / 10.0));
+  // The bar now stands at the buffer's own rate, and so does the tone, new buffer or not.
+  manualRate_ = 0;
   rebuild();
+  applyRate();
 }
 
 void Generator::selectBufferLength(std::int16_t index) {
-  static constexpr std::int32_t kLengths[] = {4096, 8192, 16384, 32768};
   host_.showChoice(SwitchGroup::BufferLength, index);
-  if (index >= 0 && index < 4) state_.bufferLength = kLengths[index];
+  if (inTable(index, kBufferLengths.size())) {
+    state_.bufferLength = kBufferLengths[static_cast<std::size_t>(index)];
+  }
   rebuild();
 }
 
 void Generator::selectAttenuation(std::int16_t index) {
-  static constexpr std::int32_t kVolumes[] = {0, -1000, -2000, -3000};
   host_.showChoice(SwitchGroup::Attenuation, index);
-  state_.attenuation = index >= 1 && index <= 3 ? kVolumes[index] : 0;
-  if (state_.soundBuffer) state_.soundBuffer->setVolume(host_.gatedVolume(state_.attenuation));
+  state_.attenuation = index >= 1 && inTable(index, kAttenuations.size())
+                           ? kAttenuations[static_cast<std::size_t>(index)]
+                           : 0;
+  setBufferVolume(chop_.volume(state_.attenuation));
 }
 
 void Generator::switchOnOff(std::int16_t index) {
@@ -108,6 +182,14 @@ void Generator::switchOnOff(std::int16_t index) {
 void Generator::levelChanged(std::int16_t nValue) {
   state_.level = static_cast<float>(nValue / 100.0);
   rebuild();
+}
+
+void Generator::setBufferRate(std::int32_t rate) {
+  if (state_.soundBuffer) state_.soundBuffer->setFrequency(rate);
+}
+
+void Generator::setBufferVolume(std::int32_t volume) {
+  if (state_.soundBuffer) state_.soundBuffer->setVolume(volume);
 }
 
 void Generator::unload() { state_.soundBuffer.reset(); }

@@ -1,15 +1,36 @@
 #pragma once
-// The tone engine: owns the generator state, the sound device and the one sound buffer, and
-// runs the procedures that change them: start-up, the tone rebuild `GenerateTone`, the output
-// selectors, unload and exit. Everything it shows goes through its GeneratorHost.
+// The tone engine: owns the generator state, the sound device, the one sound buffer and the four
+// effects, and runs every procedure that changes them. The window only routes its events here
+// and shows what the generator reports through its GeneratorHost; nothing else writes the state.
+//
+// The rules it keeps, so that what sounds is what the window shows:
+// - The nominal rate is the buffer's own rate, or the rate last set by the rate bar (cleared by
+//   Command2 and by every new buffer), or while a sweep runs the sweep's rate. Wobbulation
+//   always swings around the nominal rate, never around a rate it set itself, so its pitch
+//   stays inside the Low/High band it shows for as long as it runs.
+// - No tone is built at or above half the sample rate: a frequency, a sample rate or a sweep
+//   that would need one is refused (the beep and a reason through GeneratorHost::refuse) and
+//   nothing changes. The digit wheels compose 0.1 to 9999.9 Hz only.
+// - A sweep sounds only between its start and end. Its rates are set after the rebuild that
+//   starts it; a new buffer at another sample rate rescales it, so it goes on from the pitch it
+//   had reached; the rate bar or Command2 end it where it stands; its end (or End Sweep)
+//   restores the buffer's own rate before wobbulation re-centres. While it runs the frequency
+//   display shows the swept frequency, whatever rebuilds.
+// - Chop gates by volume: every new buffer and every attenuation switch starts at the volume the
+//   gate calls for now.
 //
 // Threads: UI thread only. The host must outlive the generator.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "effects/AmplitudeModulation.h"
+#include "effects/Chop.h"
+#include "effects/Sweep.h"
+#include "effects/Wobbulation.h"
 #include "engine/GeneratorHost.h"
 #include "engine/GeneratorState.h"
 #include "engine/ToneSynthesis.h"
@@ -22,7 +43,6 @@ class Generator {
 
   explicit Generator(GeneratorHost& host);
 
-  GeneratorState& state() { return state_; }
   const GeneratorState& state() const { return state_; }
 
   // The start-up sequence; leaves 1000.0 Hz at level 0.5 built and stopped. Throws
@@ -31,18 +51,66 @@ class Generator {
 
   // Rebuilds displays, samples and buffer for the tone; does nothing for a frequency that is
   // not above 0 or a cycle shorter than one sample. A new buffer is made when the byte count
-  // or the sample rate changed; it starts at the selected attenuation and its own rate, and
-  // plays at once when the ON switch is on.
+  // or the sample rate changed; it starts at the gated volume of the selected attenuation and
+  // at the rate the effects call for, and plays at once when the ON switch is on.
   void GenerateTone(float frequency, float level);
 
-  // Output selectors: each shows its choice in its switch group, then applies it.
+  // --- frequency entry ---
+  // The digit wheels composed `hertz`, or the frequency knob stands at it: the tone takes it,
+  // the sweep's start box shows it and the tone is rebuilt. A frequency the present sample rate
+  // cannot carry (or outside 0.1 to 9999.9 Hz) is refused: the beep, a reason, and the wheels
+  // turn back to the tone that plays. True when it was taken.
+  bool enterFrequency(float hertz);
+
+  // --- output selectors: each shows its choice in its switch group, then applies it ---
   void selectShape(std::int16_t index);
+  // Refused (the group keeps the previous rate) when the new rate's half is at or below the
+  // highest frequency the tone needs: the present one, or a running sweep's start and end.
   void selectSampleRate(std::int16_t index);
   void selectBufferLength(std::int16_t index);
   void selectAttenuation(std::int16_t index);
   void switchOnOff(std::int16_t index);
   // The level knob moved to nValue (0 to 100).
   void levelChanged(std::int16_t nValue);
+
+  // --- wobbulation and the manual rate ---
+  void wobbleDepthChanged(std::int16_t nValue);
+  void wobbulationSwitched(bool on);
+  void wobbulationTick();
+  // The rate bar moved to `value` (a tenth of the rate). A rate the buffer refuses is ignored.
+  void rateBarMoved(std::int32_t value);
+  // Command2: the buffer's own rate again.
+  void restoreOwnRate();
+
+  // --- chop ---
+  void chopMarkChanged(std::int16_t knobValue);
+  void chopRateChanged(std::int16_t knobValue);
+  void chopSwitched(bool on);
+  void chopTick();
+
+  // --- amplitude modulation ---
+  // The speed bar moved to `value` (0 stops the effect), dragged or released.
+  void modulationBarMoved(std::int16_t value);
+  // One tick with the bar's present value.
+  void modulationTick(std::int16_t value);
+
+  // --- sweep ---
+  // Start Sweep with the boxes' readings (hertz, hertz, ten-thousandths of a second): checks
+  // them as a whole and refuses (the beep and a reason, nothing changed) or starts the sweep.
+  void startSweep(float start, float end, std::int64_t duration);
+  void sweepTick();
+  // End Sweep: 1000 Hz, the buffer's own rate, the generator switched off.
+  void endSweep();
+
+  // --- what the effects hold, for the window's tests and tools ---
+  const Wobbulation& wobbulation() const { return wobbulation_; }
+  const Chop& chop() const { return chop_; }
+  const AmplitudeModulation& modulation() const { return modulation_; }
+  const Sweep& sweep() const { return sweep_; }
+  bool wobbling() const { return wobbling_; }
+  bool chopping() const { return chopping_; }
+  // The rate the tone is meant to play at before wobbulation: see the rules above.
+  std::int32_t nominalRate() const;
 
   // The window closes: the buffer is released and falls silent.
   void unload();
@@ -55,11 +123,34 @@ class Generator {
  private:
   void rebuild() { GenerateTone(state_.frequency, state_.level); }
   bool needsNewBuffer(std::int32_t count) const;
+  std::int32_t ownRate() const;
+  // The highest frequency the samples must carry: the tone, or a running sweep's extremes.
+  double highestToneNeeded() const;
+  // The pitch the tone has at the nominal rate, for the wobbulation's band.
+  float nominalPitch() const;
+  // Re-centres wobbulation on the nominal rate and shows its read-outs.
+  void CalculateWobbulation();
+  // Sets the rate the effects call for now: the wobbled rate while wobbling, else the nominal.
+  void applyRate();
+  void setBufferRate(std::int32_t rate);
+  void setBufferVolume(std::int32_t volume);
+  // Stops a running sweep at the pitch it has reached (rounded to a tenth of a hertz), which
+  // becomes the tone; the rate goes back to the buffer's own.
+  void stopSweepWhereItStands();
+  void finishSweep(float frequency);
 
   GeneratorHost& host_;
   GeneratorState state_;
   ToneSynthesizer synthesizer_;
   std::vector<std::uint8_t> samples_;
+
+  Wobbulation wobbulation_;
+  Chop chop_;
+  AmplitudeModulation modulation_;
+  Sweep sweep_;
+  bool wobbling_ = false;
+  bool chopping_ = false;
+  std::int32_t manualRate_ = 0;  // the rate bar's rate; 0 = the buffer's own
 };
 
 }  // namespace vexa

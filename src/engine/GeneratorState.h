@@ -1,10 +1,10 @@
 #pragma once
 // The generator's one record of tone parameters, sound objects, output format and effect
 // variables. Every number starts at 0 and every reference empty; the start-up sequence gives
-// the working values. Owned by the generator for the life of the main window; UI thread only.
+// the working values. Owned by the generator for the life of the main window and written by
+// it alone; UI thread only.
 //
-// Widths are those the arithmetic relies on: float = 32-bit single, int16/int32 signed; a
-// flag is an int16 holding -1 for true and 0 for false.
+// Widths are those the arithmetic relies on: float = 32-bit single, int16/int32 signed.
 
 #include <cstdint>
 #include <memory>
@@ -14,10 +14,6 @@
 #include "audio/SoundDevice.h"
 
 namespace vexa {
-
-using Flag = std::int16_t;
-inline constexpr Flag kTrue = -1;
-inline constexpr Flag kFalse = 0;
 
 struct GeneratorState {
   // Tone parameters.
@@ -36,11 +32,9 @@ struct GeneratorState {
   WaveFormat waveFormat;                     // the format of the next buffer
   BufferDesc bufferDesc;                     // flags and byte count of the current buffer
 
-  // Working fields. (Loop counters are locals of the procedures that loop.)
-  Flag selectorUpdating = kFalse;
-
-  // The effects keep their working fields in records of their own (src/effects), owned by
-  // the window beside this one.
+  // The effects keep their working fields in records of their own (src/effects), owned by the
+  // generator beside this one; the digit wheels' guard is the selector's own; loop counters
+  // are locals of the procedures that loop.
 };
 
 }  // namespace vexa

@@ -1,6 +1,5 @@
 #include "ui/DigitalSelector.h"
 
-#include "common/NumberFormat.h"
 #include "frequency/DigitalSelectorDigits.h"
 #include "ui/Form.h"
 
@@ -19,7 +18,6 @@ DigitalSelector::DigitalSelector(const Form& form, Generator& generator, QObject
     : QObject(parent),
       wheels_{form.scrThousands, form.scrHundreds, form.scrTens, form.scrUnits, form.scrDecimal},
       boxes_{form.txtThousands, form.txtHundreds, form.txtTens, form.txtUnits, form.txtDecimal},
-      startBox_(form.txtSweep[0]),
       generator_(generator) {
   for (std::size_t i = 0; i < wheels_.size(); ++i) {
     wheels_[i]->setTracking(false);  // a thumb drag notifies once, on release
@@ -41,30 +39,31 @@ void DigitalSelector::wheelChanged(Wheel wheel) {
 }
 
 void DigitalSelector::ReadDigitalSelector() {
-  GeneratorState& state = generator_.state();
-  if (state.selectorUpdating != kFalse) return;
-  state.frequency = composeFrequency(wheelDigit(*wheels_[Thousands]), wheelDigit(*wheels_[Hundreds]),
-                                     wheelDigit(*wheels_[Tens]), wheelDigit(*wheels_[Units]),
-                                     wheelDigit(*wheels_[Decimal]));
-  startBox_->setText(QString::fromStdString(formatGeneral(state.frequency)));
-  generator_.GenerateTone(state.frequency, state.level);
+  if (selectorUpdating_) return;
+  generator_.enterFrequency(composeFrequency(
+      wheelDigit(*wheels_[Thousands]), wheelDigit(*wheels_[Hundreds]), wheelDigit(*wheels_[Tens]),
+      wheelDigit(*wheels_[Units]), wheelDigit(*wheels_[Decimal])));
 }
 
 void DigitalSelector::SetDigitalSelector() {
-  GeneratorState& state = generator_.state();
-  const SelectorDigits digits = selectorDigits(state.frequency);
-  state.selectorUpdating = kTrue;
+  const SelectorDigits digits = selectorDigits(generator_.state().frequency);
+  selectorUpdating_ = true;
   for (int wheel : kRightToLeft) setWheelDigit(*wheels_[wheel], 0);
   for (int wheel : kRightToLeft) setWheelDigit(*wheels_[wheel], digits[wheel]);
-  state.selectorUpdating = kFalse;
+  selectorUpdating_ = false;
 }
 
 void DigitalSelector::InitializeDigitalSelector() {
+  // The wheels pass through other numbers on the way (0.0 Hz among them): they are set
+  // quietly and entered once, at 1000.0 Hz.
+  selectorUpdating_ = true;
   for (int wheel : kRightToLeft) {
     wheels_[wheel]->setRange(-9, 0);  // 9 at the top, 0 at the bottom
     setWheelDigit(*wheels_[wheel], wheel == Thousands ? 1 : 0);
     boxes_[wheel]->setText(QString::fromStdString(wheelText(wheelDigit(*wheels_[wheel]))));
   }
+  selectorUpdating_ = false;
+  ReadDigitalSelector();
 }
 
 }  // namespace vexa

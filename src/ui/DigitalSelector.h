@@ -1,8 +1,8 @@
 #pragma once
 // The digital selector: five digit wheels with their boxes. Turning a wheel composes a new
-// frequency, writes it into the sweep's start box and rebuilds the tone; every rebuild turns
-// the wheels back to show the frequency, guarded by `selectorUpdating` so that the wheels'
-// own change handlers do not rebuild again. A wheel reacts to its change notification only:
+// frequency and enters it into the generator, which takes it or refuses it; either way the
+// generator turns the wheels to show the tone that plays, guarded by `selectorUpdating_` so that
+// the wheels' own change handlers do not enter it again. A wheel reacts to its change notification only:
 // a dragged thumb changes the frequency once, on release; a value set to what it already is
 // notifies nothing. UI thread only; the widgets and the generator outlive it.
 
@@ -32,7 +32,7 @@ class DigitalSelector : public QObject {
   void InitializeDigitalSelector();
   // Turns the wheels to the state's frequency rounded to a tenth; never changes it.
   void SetDigitalSelector();
-  // Composes the frequency from the wheels, shows it in the start box and rebuilds.
+  // Composes the frequency from the wheels and enters it into the generator.
   void ReadDigitalSelector();
 
  private:
@@ -41,8 +41,8 @@ class DigitalSelector : public QObject {
 
   std::array<QScrollBar*, 5> wheels_;
   std::array<QLineEdit*, 5> boxes_;
-  QLineEdit* startBox_;
   Generator& generator_;
+  bool selectorUpdating_ = false;
 };
 
 }  // namespace vexa

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
+#include <QSignalBlocker>
 
 #include "common/NumberFormat.h"
 #include "common/Rounding.h"
@@ -17,6 +18,7 @@
 #include "ui/OutputWatch.h"
 #include "ui/SweepBoxFilter.h"
 #include "ui/SweepPanel.h"
+#include "ui/TimerInterval.h"
 #include "ui/WobbulationPanel.h"
 
 namespace vexa {
@@ -36,14 +38,14 @@ GeneratorWindow::GeneratorWindow(QWidget* parent)
   setAutoFillBackground(true);
   setFixedSize(twipsToPixels(kClientTwips.width()), twipsToPixels(kClientTwips.height()));
   form_ = Form::build(*this);
-  const auto beep = [this] { beep_(); };
   selector_ = new DigitalSelector(form_, generator_, this);
-  wobbulation_ = new WobbulationPanel(form_, generator_, this);
-  chop_ = new ChopPanel(form_, generator_, this);
+  new WobbulationPanel(form_, generator_, this);
+  new ChopPanel(form_, generator_, this);
   new ModulationPanel(form_, generator_, this);
-  new SweepPanel(form_, generator_, *wobbulation_, beep, this);
-  new SweepBoxFilter(form_.txtSweep, beep, this);
+  new SweepPanel(form_, generator_, this);
+  new SweepBoxFilter(form_.txtSweep, [this] { beep_(); }, this);
   routeEvents();
+  QApplication::instance()->installEventFilter(this);
 }
 
 GeneratorWindow::~GeneratorWindow() = default;
@@ -72,20 +74,23 @@ void GeneratorWindow::routeEvents() {
   routeGroup(form_.bttnOnOff, &Generator::switchOnOff);
   connect(form_.ctDial2, &kyDial::DialChange, this,
           [this](qint16& nValue) { generator_.levelChanged(nValue); });
-  connect(form_.ctDial1, &kyDial::DialChange, this, [this](qint16&) { frequencyKnobChanged(); });
+  connect(form_.ctDial1, &kyDial::DialChange, this,
+          [this](qint16&) { generator_.enterFrequency(frequencyKnobValue()); });
   connect(form_.bttnProg5, &QToolButton::clicked, this, &GeneratorWindow::Exit);
-}
-
-void GeneratorWindow::frequencyKnobChanged() {
-  GeneratorState& state = generator_.state();
-  state.frequency = frequencyKnobValue();
-  setSweepStartText(formatGeneral(state.frequency));
-  generator_.GenerateTone(state.frequency, state.level);
 }
 
 void GeneratorWindow::Exit() {
   generator_.exit();
   QApplication::exit(0);
+}
+
+bool GeneratorWindow::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::MouseButtonPress || type == QEvent::KeyPress || type == QEvent::Wheel) {
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    if (widget != nullptr && widget->window() == this) form_.lblSweepMessage->clear();
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void GeneratorWindow::closeEvent(QCloseEvent* event) {
@@ -110,8 +115,6 @@ void GeneratorWindow::showLevel(const std::string& caption) {
 
 bool GeneratorWindow::onSwitchIsOn() const { return form_.bttnOnOff[1]->Value(); }
 
-void GeneratorWindow::CalculateWobbulation() { wobbulation_->CalculateWobbulation(); }
-
 void GeneratorWindow::drawTrace(float frequency, float level) {
   const QSize inner = form_.picOsc->innerSize();
   const GeneratorState& state = generator_.state();
@@ -126,19 +129,16 @@ void GeneratorWindow::showHeader(const std::string& caption) {
 }
 
 void GeneratorWindow::setRateBar(std::int32_t maximum, std::int32_t minimum, std::int32_t value) {
+  // The generator shows the bar; only the user's hand on it asks for a rate.
+  const QSignalBlocker quiet(form_.HScroll1);
   form_.HScroll1->setMaximum(maximum);
   form_.HScroll1->setMinimum(minimum);
   form_.HScroll1->setValue(value);
 }
 
-void GeneratorWindow::setRateBarValue(std::int32_t value) { form_.HScroll1->setValue(value); }
-
-void GeneratorWindow::chopMarkChanged(std::int16_t knobValue) { chop_->markChanged(knobValue); }
-
-void GeneratorWindow::chopRateChanged(std::int16_t knobValue) { chop_->pulseChanged(knobValue); }
-
-std::int32_t GeneratorWindow::gatedVolume(std::int32_t attenuation) const {
-  return chop_->volume(attenuation);
+void GeneratorWindow::setRateBarValue(std::int32_t value) {
+  const QSignalBlocker quiet(form_.HScroll1);
+  form_.HScroll1->setValue(value);
 }
 
 float GeneratorWindow::frequencyKnobValue() const { return knobFrequency(form_.ctDial1->Value()); }
@@ -178,6 +178,49 @@ void GeneratorWindow::showChoice(SwitchGroup group, int index) {
 void GeneratorWindow::showOnLamp(bool lit) {
   form_.Image2[0]->setVisible(lit);
   form_.Image2[1]->setVisible(!lit);
+}
+
+void GeneratorWindow::showWobbulation(const WobbulationCaptions& captions) {
+  form_.lblWob->setText(QString::fromStdString(captions.lblWob));
+  form_.lblFreq[0]->setText(QString::fromStdString(captions.lblFreqLow));
+  form_.lblFreq[1]->setText(QString::fromStdString(captions.lblFreqHigh));
+}
+
+void GeneratorWindow::showChopMark(const std::string& caption) {
+  form_.lblChop->setText(QString::fromStdString(caption));
+}
+
+void GeneratorWindow::showChopPulse(const std::string& caption) {
+  form_.lblChopFrequency->setText(QString::fromStdString(caption));
+}
+
+void GeneratorWindow::setLamp(EffectLamp lamp, bool lit) {
+  (lamp == EffectLamp::Wobbulation ? form_.LED1 : form_.chkChop)->setState(lit);
+}
+
+QTimer& GeneratorWindow::timer(EffectTimer timer) const {
+  switch (timer) {
+    case EffectTimer::Wobbulation: return *form_.TimerWob;
+    case EffectTimer::Chop: return *form_.tmrChop;
+    case EffectTimer::Modulation: return *form_.tmrMod;
+    case EffectTimer::Sweep: break;
+  }
+  return *form_.tmrSweep;
+}
+
+void GeneratorWindow::startTimer(EffectTimer which, int milliseconds) {
+  timer(which).start(milliseconds);
+}
+
+void GeneratorWindow::stopTimer(EffectTimer which) { timer(which).stop(); }
+
+void GeneratorWindow::setTimerInterval(EffectTimer which, int milliseconds) {
+  vexa::setTimerInterval(timer(which), milliseconds);
+}
+
+void GeneratorWindow::refuse(const std::string& reason) {
+  beep_();
+  form_.lblSweepMessage->setText(QString::fromStdString(reason));
 }
 
 }  // namespace vexa

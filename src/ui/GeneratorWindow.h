@@ -1,7 +1,7 @@
 #pragma once
 // The one window, "hscrolPercent": builds its controls from the layout table, owns the
-// generator for its whole life, routes every control event to the procedure that handles it,
-// and shows what the generator asks it to show. UI thread only.
+// generator for its whole life, routes every control event to the generator, and shows what
+// the generator asks it to show. It never changes the tone itself. UI thread only.
 
 #include <QWidget>
 #include <functional>
@@ -11,10 +11,8 @@
 
 namespace vexa {
 
-class ChopPanel;
 class DigitalSelector;
 class OutputWatch;
-class WobbulationPanel;
 
 class GeneratorWindow : public QWidget, public GeneratorHost {
   Q_OBJECT
@@ -28,6 +26,7 @@ class GeneratorWindow : public QWidget, public GeneratorHost {
   void load(const Generator::DeviceOpener& open = &SoundDevice::openDefault);
 
   Generator& generator() { return generator_; }
+  const Generator& generator() const { return generator_; }
   const Form& form() const { return form_; }
   // Watches the sound output once the window has loaded; nullptr before.
   OutputWatch* outputWatch() { return outputWatch_; }
@@ -40,38 +39,41 @@ class GeneratorWindow : public QWidget, public GeneratorHost {
   void showPeriod(double milliseconds) override;
   void showLevel(const std::string& caption) override;
   bool onSwitchIsOn() const override;
-  void CalculateWobbulation() override;
   void drawTrace(float frequency, float level) override;
   void showHeader(const std::string& caption) override;
   void setRateBar(std::int32_t maximum, std::int32_t minimum, std::int32_t value) override;
   void setRateBarValue(std::int32_t value) override;
-  void chopMarkChanged(std::int16_t knobValue) override;
-  void chopRateChanged(std::int16_t knobValue) override;
   float frequencyKnobValue() const override;
   void setSweepStartText(const std::string& text) override;
   void InitializeDigitalSelector() override;
   void centerform() override;
-  std::int32_t gatedVolume(std::int32_t attenuation) const override;
   void showChoice(SwitchGroup group, int index) override;
   void showOnLamp(bool lit) override;
+  void showWobbulation(const WobbulationCaptions& captions) override;
+  void showChopMark(const std::string& caption) override;
+  void showChopPulse(const std::string& caption) override;
+  void setLamp(EffectLamp lamp, bool lit) override;
+  void startTimer(EffectTimer timer, int milliseconds) override;
+  void stopTimer(EffectTimer timer) override;
+  void setTimerInterval(EffectTimer timer, int milliseconds) override;
+  void refuse(const std::string& reason) override;
 
  protected:
   // The unload event: the buffer is released and falls silent.
   void closeEvent(QCloseEvent* event) override;
+  // A refusal's message stays until the next input anywhere in the window.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void routeEvents();
   void Exit();
-  // The frequency knob moved: the tone takes the frequency of the knob's scale.
-  void frequencyKnobChanged();
+  QTimer& timer(EffectTimer timer) const;
 
   Form form_;
   Generator generator_;
   std::function<void()> beep_;
   // The window's parts with logic of their own; children of the window.
   DigitalSelector* selector_ = nullptr;
-  WobbulationPanel* wobbulation_ = nullptr;
-  ChopPanel* chop_ = nullptr;
   OutputWatch* outputWatch_ = nullptr;  // from load on
 };
 

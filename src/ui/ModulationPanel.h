@@ -1,11 +1,10 @@
 #pragma once
-// The amplitude-modulation frame: the speed bar (0 switches the effect off), its read-out and
-// the 1 ms timer whose every tick moves the amplitude factor one step and rebuilds the tone.
-// UI thread only; the widgets and the generator outlive it.
+// The amplitude-modulation frame: routes the speed bar (0 switches the effect off) and the 1 ms
+// timer to the generator, and shows the bar's value in its read-out. UI thread only; the
+// widgets and the generator outlive it.
 
 #include <QObject>
 
-#include "effects/AmplitudeModulation.h"
 #include "engine/Generator.h"
 
 namespace vexa {
@@ -17,17 +16,6 @@ class ModulationPanel : public QObject {
 
  public:
   ModulationPanel(const Form& form, Generator& generator, QObject* parent = nullptr);
-
-  const AmplitudeModulation& effect() const { return modulation_; }
-
- private:
-  // The bar dragged (Scroll) or changed (Change): both start or stop the timer.
-  void barMoved(int value);
-  void tick();
-
-  const Form& form_;
-  Generator& generator_;
-  AmplitudeModulation modulation_;
 };
 
 }  // namespace vexa

@@ -81,12 +81,12 @@ TEST_P(ChopPulseRate, EveryKnobValueGivesItsRateAndInterval) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ChopPulseRate,
-    ::testing::Values(PulseRow{0, 8, 1, 200}, PulseRow{9, 15, 2, 100}, PulseRow{16, 20, 3, 67},
-                      PulseRow{21, 27, 4, 50}, PulseRow{28, 32, 5, 40}, PulseRow{33, 39, 6, 33},
-                      PulseRow{40, 44, 7, 29}, PulseRow{45, 51, 8, 25}, PulseRow{52, 56, 9, 22},
-                      PulseRow{57, 63, 10, 20}, PulseRow{64, 68, 11, 18}, PulseRow{69, 75, 12, 17},
-                      PulseRow{76, 80, 13, 15}, PulseRow{81, 87, 14, 14}, PulseRow{88, 92, 15, 13},
-                      PulseRow{93, 99, 16, 12}, PulseRow{100, 100, 17, 12}));
+    ::testing::Values(PulseRow{0, 8, 1, 167}, PulseRow{9, 15, 2, 83}, PulseRow{16, 20, 3, 56},
+                      PulseRow{21, 27, 4, 42}, PulseRow{28, 32, 5, 33}, PulseRow{33, 39, 6, 28},
+                      PulseRow{40, 44, 7, 24}, PulseRow{45, 51, 8, 21}, PulseRow{52, 56, 9, 19},
+                      PulseRow{57, 63, 10, 17}, PulseRow{64, 68, 11, 15}, PulseRow{69, 75, 12, 14},
+                      PulseRow{76, 80, 13, 13}, PulseRow{81, 87, 14, 12}, PulseRow{88, 92, 15, 11},
+                      PulseRow{93, 99, 16, 10}, PulseRow{100, 100, 17, 10}));
 
 struct CaptionCase {
   std::int16_t knob;
@@ -102,7 +102,8 @@ TEST_P(ChopMarkCaption, ShowsTheMarkShareWithABlankForTheSign) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ChopMarkCaption,
                          ::testing::Values(CaptionCase{30, " 50 %"}, CaptionCase{0, " 0 %"},
-                                           CaptionCase{1, " 2 %"}, CaptionCase{100, " 167 %"}));
+                                           CaptionCase{1, " 2 %"}, CaptionCase{60, " 100 %"},
+                                           CaptionCase{61, " 100 %"}, CaptionCase{100, " 100 %"}));
 
 class ChopPulseCaption : public ::testing::TestWithParam<CaptionCase> {};
 

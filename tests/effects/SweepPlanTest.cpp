@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SweepTone,
                                            FrequencyCase{1001.0f, 500.0f},
                                            FrequencyCase{999.5f, 500.0f}, FrequencyCase{3.0f, 1.0f},
                                            FrequencyCase{2.0f, 1.0f}, FrequencyCase{1.5f, 1.0f},
-                                           FrequencyCase{95999.0f, 47999.0f}));
+                                           FrequencyCase{23999.0f, 11999.0f}));
 
 struct RefusalCase {
   const char* name;
@@ -74,6 +74,7 @@ constexpr const char* kStart = "Start frequency must be above 0";
 constexpr const char* kEnd = "End frequency must be above 0";
 constexpr const char* kEndLow = "End frequency must be at least 1.5 Hz";
 constexpr const char* kEndHigh = "End frequency too high for the sample rate";
+constexpr const char* kStartHigh = "Start frequency too high for the sample rate";
 constexpr const char* kDuration = "Duration must be above 0 s";
 constexpr const char* kRate = "Sweep rate out of range";
 
@@ -92,16 +93,17 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"EndRoundingToOne", request(1, 1.4f, kSecond), kEndLow},
         RefusalCase{"EndTwiceTheSampleRate", request(1000, 96000, kSecond), kEndHigh},
         RefusalCase{"EndAboveLowSampleRate", request(20, 22050, kSecond, 11025), kEndHigh},
-        RefusalCase{"EndHuge", request(1e30f, 1e30f, kSecond), kEndHigh},
+        RefusalCase{"EndHuge", request(100, 1e30f, kSecond), kEndHigh},
+        RefusalCase{"EndAtHalfTheRate", request(100, 24000, kSecond), kEndHigh},
+        RefusalCase{"FullRangeAt11025", request(20, 20000, 10 * kSecond, 11025), kEndHigh},
+        RefusalCase{"StartAtHalfTheRate", request(5512.5f, 100, kSecond, 11025), kStartHigh},
         RefusalCase{"EndInfinite", request(100, kInfinity, kSecond), kEndHigh},
-        RefusalCase{"StartHuge", request(1e30f, 1000, kSecond), kRate},
-        RefusalCase{"StartInfinite", request(kInfinity, 1000, kSecond), kRate},
+        RefusalCase{"StartHuge", request(1e30f, 1000, kSecond), kStartHigh},
+        RefusalCase{"StartInfinite", request(kInfinity, 1000, kSecond), kStartHigh},
         RefusalCase{"StartFarAboveEnd", request(20000, 20, kSecond), kRate},
         RefusalCase{"FirstRateAboveMaximum", request(3000, 1000, kSecond), kRate},
         RefusalCase{"FirstRateRoundsToZero", request(0.001f, 20000, kSecond), kRate},
-        RefusalCase{"LimitAboveMaximum", {100, 1000, kSecond, 150000, 48000}, kRate},
-        // A start above the end with less than one tick would step down past the limit.
-        RefusalCase{"FallingWithoutEnd", request(1500, 1000, kSecond / 20), kRate}),
+        RefusalCase{"LimitAboveMaximum", {100, 1000, kSecond, 150000, 48000}, kRate}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct AcceptCase {
@@ -140,12 +142,15 @@ TEST_P(SweepAcceptance, PlansASweepWhoseEveryRateIsPlayable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SweepAcceptance,
-    ::testing::Values(AcceptCase{"Audio11025", request(20, 20000, 10 * kSecond, 11025), 22, 22050},
-                      AcceptCase{"Audio22050", request(20, 20000, 10 * kSecond, 22050), 44, 44100},
-                      AcceptCase{"Audio24000", request(20, 20000, 10 * kSecond, 24000), 48, 48000},
+    ::testing::Values(AcceptCase{"Audio11025", request(20, 5000, 10 * kSecond, 11025), 88, 22050},
+                      AcceptCase{"Audio22050", request(20, 11000, 10 * kSecond, 22050), 80, 44100},
+                      AcceptCase{"Audio24000", request(20, 11900, 10 * kSecond, 24000), 81, 48000},
+                      AcceptCase{"EndJustBelowHalf", request(100, 23999.9f, kSecond), 400, 96000},
                       AcceptCase{"Audio48000", request(20, 20000, 10 * kSecond, 48000), 96, 96000},
                       AcceptCase{"WorkedExample", request(100, 1000, 100 * kSecond), 9600, 96000},
                       AcceptCase{"StartAboveEnd", request(1500, 1000, 10 * kSecond), 144000, 96000},
+                      AcceptCase{"FallingInLessThanATick", request(1500, 1000, kSecond / 20),
+                                 144000, 96000},
                       AcceptCase{"StartAtEnd", request(1000, 1000, 10 * kSecond), 96000, 96000},
                       AcceptCase{"ShortestDuration", request(100, 1000, 1), 9600, 96000}),
     [](const auto& info) { return std::string(info.param.name); });

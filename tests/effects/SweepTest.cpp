@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 namespace vexa {
 namespace {
 
@@ -13,23 +16,76 @@ SweepPlan planFor(float start, float end, std::int64_t duration) {
   return result.plan.value_or(SweepPlan{});
 }
 
-TEST(Sweep, WorkedExampleRisesByTheRoundedStepAndEndsBelowTheLimit) {
+// The rate of tick n (from 1) is the first rate + (n - 1) x step, rounded once.
+std::int32_t rateOfTick(const SweepPlan& plan, int n) {
+  return static_cast<std::int32_t>(
+      std::nearbyint(plan.sweepCurrent + static_cast<double>(n - 1) * plan.sweepStep));
+}
+
+// Runs a sweep to its end; returns the ticks it took and checks every rate on the way.
+int runToEnd(const SweepPlan& plan, SweepTick& last) {
+  Sweep sweep;
+  sweep.start(plan);
+  int tick = 0;
+  do {
+    last = sweep.tick(plan.frequency);
+    ++tick;
+    EXPECT_EQ(last.rate, rateOfTick(plan, tick)) << tick;
+  } while (!last.endFrequency && tick < 1000000);
+  EXPECT_EQ(sweep.fields().sweepDirection, -1);
+  return tick;
+}
+
+TEST(Sweep, WorkedExampleRisesByTheExactStepAndEndsAfterItsDuration) {
   const SweepPlan plan = planFor(100, 1000, 100 * kSecond);
   Sweep sweep;
   sweep.start(plan);
   EXPECT_EQ(sweep.displayedFrequency(plan.frequency), 100.0);  // sounds at the start frequency
+  SweepTick last;
+  EXPECT_EQ(runToEnd(plan, last), 1000);
+  EXPECT_EQ(last.rate, 95914);  // 9600 + 999 x 86.4, rounded once
+  EXPECT_EQ(last.endFrequency, 1000.0f);
+}
 
-  int tick = 0;
-  SweepTick t;
-  do {
-    t = sweep.tick(plan.frequency);
-    ++tick;
-    ASSERT_EQ(t.rate, 9600 + 86 * (tick - 1)) << tick;
-  } while (!t.endFrequency && tick < 2000);
-  EXPECT_EQ(tick, 1005);
-  EXPECT_EQ(t.rate, 95944);  // the last rate set is the last one below the limit
-  EXPECT_EQ(t.endFrequency, 1000.0f);
-  EXPECT_EQ(sweep.fields().sweepDirection, -1);
+struct DurationCase {
+  const char* name;
+  float start, end;
+  std::int64_t duration;
+  int ticks;
+};
+
+void PrintTo(const DurationCase& c, std::ostream* os) { *os << c.name; }
+
+class SweepDuration : public ::testing::TestWithParam<DurationCase> {};
+
+// Steps of any size, also below one half or with a fraction, move the pitch, and the sweep
+// ends on the tick that completes its duration, at the end frequency.
+TEST_P(SweepDuration, EndsAfterItsDurationToOneTick) {
+  const DurationCase& c = GetParam();
+  const SweepPlan plan = planFor(c.start, c.end, c.duration);
+  SweepTick last;
+  EXPECT_EQ(runToEnd(plan, last), c.ticks);
+  EXPECT_EQ(last.endFrequency, c.end);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SweepDuration,
+    ::testing::Values(DurationCase{"StepBelowOneHalf", 1999.8f, 2000, 2 * kSecond, 20},
+                      DurationCase{"FractionalStep", 1990, 2000, 60 * kSecond, 600},
+                      DurationCase{"FractionalDuration", 100, 1000, 20500, 21},
+                      DurationCase{"Falling", 1500, 1000, 10 * kSecond, 100},
+                      DurationCase{"OneTick", 100, 1000, 1000, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Sweep, AStepBelowOneHalfStillMovesThePitch) {
+  const SweepPlan plan = planFor(1999.8f, 2000, 2 * kSecond);
+  ASSERT_LE(plan.sweepStep, 0.5f);  // rounded tick by tick, the even rate would never move
+  Sweep sweep;
+  sweep.start(plan);
+  const std::int32_t first = sweep.tick(plan.frequency).rate;
+  std::int32_t lastRate = first;
+  for (int tick = 2; tick <= 19; ++tick) lastRate = sweep.tick(plan.frequency).rate;
+  EXPECT_GT(lastRate, first + 5);
 }
 
 TEST(Sweep, RefreshesTheDisplayEveryEleventhTickWithTheNextRate) {
@@ -40,7 +96,7 @@ TEST(Sweep, RefreshesTheDisplayEveryEleventhTickWithTheNextRate) {
     const SweepTick t = sweep.tick(plan.frequency);
     EXPECT_EQ(t.display.has_value(), tick % 11 == 0) << tick;
   }
-  // After 33 ticks the next rate is 9600 + 33 x 86 = 12438: 129.5625 Hz shows as 130.
+  // After 33 ticks the next rate is 9600 + 33 x 86.4 = 12451: 129.7 Hz shows as 130.
   EXPECT_EQ(sweep.displayedFrequency(plan.frequency), 130.0);
 }
 
@@ -53,30 +109,52 @@ TEST(Sweep, TickCountCarriesOnIntoTheNextSweep) {
   for (int tick = 1; tick <= 5; ++tick) EXPECT_FALSE(sweep.tick(plan.frequency).display);
   const SweepTick sixth = sweep.tick(plan.frequency);
   ASSERT_TRUE(sixth.display);
-  EXPECT_EQ(*sixth.display, 105.0);      // next rate 9600 + 6 x 86 = 10116: 105.375 Hz
-  EXPECT_EQ(sixth.rate, 9600 + 5 * 86);  // the sweep itself restarted
+  EXPECT_EQ(*sixth.display, 105.0);  // next rate 9600 + 6 x 86.4 = 10118: 105.4 Hz
+  EXPECT_EQ(sixth.rate, 10032);      // the sweep itself restarted: 9600 + 5 x 86.4
 }
 
-TEST(Sweep, AStartAboveTheEndEndsOnTheFirstTick) {
-  const SweepPlan plan = planFor(1500, 1000, 10 * kSecond);
-  Sweep sweep;
-  sweep.start(plan);
-  const SweepTick t = sweep.tick(plan.frequency);
-  EXPECT_EQ(t.rate, 144000);
-  EXPECT_EQ(t.endFrequency, 1000.0f);
-}
+struct RescaleCase {
+  const char* name;
+  std::int32_t centre;
+  bool goesOn;
+};
 
-TEST(Sweep, AStepBelowOneHalfNeverEnds) {
-  const SweepPlan plan = planFor(999, 1000, 10000 * kSecond);
-  ASSERT_LT(plan.sweepStep, 0.5f);
+void PrintTo(const RescaleCase& c, std::ostream* os) { *os << c.name; }
+
+class SweepRescale : public ::testing::TestWithParam<RescaleCase> {};
+
+// A new buffer at another own rate: the same pitch sounds from the same tick on.
+TEST_P(SweepRescale, KeepsThePitchOrRefusesWithoutChange) {
+  const RescaleCase& c = GetParam();
+  const SweepPlan plan = planFor(100, 1000, 100 * kSecond);
   Sweep sweep;
   sweep.start(plan);
-  for (int tick = 1; tick <= 100000; ++tick) {
-    const SweepTick t = sweep.tick(plan.frequency);
-    ASSERT_EQ(t.rate, 95904) << tick;
-    ASSERT_FALSE(t.endFrequency) << tick;
+  for (int tick = 1; tick <= 50; ++tick) sweep.tick(plan.frequency);
+  const double before = sweep.soundingFrequency(plan.frequency);
+  const SweepFields old = sweep.fields();
+  ASSERT_EQ(sweep.rescale(c.centre), c.goesOn);
+  if (!c.goesOn) {
+    EXPECT_EQ(sweep.fields().sweepCurrent, old.sweepCurrent);
+    return;
   }
+  EXPECT_NEAR(sweep.soundingFrequency(plan.frequency), before, before * 1e-4);
+  EXPECT_EQ(sweep.fields().sweepLimit, 2 * c.centre);
+  SweepTick last;
+  int ticks = 50;
+  do {
+    last = sweep.tick(plan.frequency);
+    ++ticks;
+    ASSERT_LE(last.rate, sweep.fields().sweepLimit);
+  } while (!last.endFrequency);
+  EXPECT_EQ(ticks, 1000) << "the duration is kept";
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, SweepRescale,
+                         ::testing::Values(RescaleCase{"Down", 11025, true},
+                                           RescaleCase{"Up", 96000, true},
+                                           RescaleCase{"Same", 48000, true},
+                                           RescaleCase{"BeyondTheHighestRate", 150000, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vexa

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include "DiskCapture.h"
@@ -76,18 +77,18 @@ INSTANTIATE_TEST_SUITE_P(Table, GeneratorShapes,
 TEST(GeneratorOutput, PlaysThroughTheRealDevicePath) {
   test::DiskCapture capture("generator-1000hz");
   test::RecordingHost host;
-  Generator generator(host);
-  host.generator = &generator;
-  generator.startUp();
-  const int rate = generator.state().soundDevice->outputRate();
-  const int channels = generator.state().soundDevice->mixer().channels();
+  auto generator = std::make_unique<Generator>(host);
+  host.generator = generator.get();
+  generator->startUp();
+  const int rate = generator->state().soundDevice->outputRate();
+  const int channels = generator->state().soundDevice->mixer().channels();
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  generator.switchOnOff(1);
+  generator->switchOnOff(1);
   std::this_thread::sleep_for(std::chrono::milliseconds(700));
-  generator.switchOnOff(0);
+  generator->switchOnOff(0);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  generator.unload();  // a buffer goes before its device
-  generator.state().soundDevice.reset();
+  generator->unload();
+  generator.reset();  // the device closes and the capture is complete
 
   const auto played = capture.read(channels);
   // Silent before ON and after OFF, the tone in between.

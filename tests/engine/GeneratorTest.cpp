@@ -21,7 +21,7 @@ class GeneratorFixture : public ::testing::Test {
  protected:
   GeneratorFixture() { host_.generator = &generator_; }
   void startUp() { generator_.startUp(&offlineDevice); }
-  GeneratorState& state() { return generator_.state(); }
+  const GeneratorState& state() const { return generator_.state(); }
   SoundBuffer& buffer() { return *generator_.state().soundBuffer; }
 
   RecordingHost host_;
@@ -31,8 +31,9 @@ class GeneratorFixture : public ::testing::Test {
 TEST_F(GeneratorFixture, StartUpRunsItsStepsInOrder) {
   startUp();
   const std::vector<std::string> firstSteps(host_.calls.begin(), host_.calls.begin() + 6);
-  EXPECT_EQ(firstSteps, (std::vector<std::string>{"showHeader", "setRateBarValue", "chopMark 30",
-                                                  "chopRate 30", "showChoice", "setRateBar"}));
+  EXPECT_EQ(firstSteps,
+            (std::vector<std::string>{"showHeader", "setRateBarValue", "chopMark  50 %",
+                                      "chopPulse 5 Hz", "showChoice", "setRateBar"}));
   // The first rebuild (1 Hz from the frequency knob) follows the start text "1".
   const auto sweepText = std::find(host_.calls.begin(), host_.calls.end(), "setSweepStartText 1");
   ASSERT_NE(sweepText, host_.calls.end());
@@ -84,35 +85,34 @@ TEST_F(GeneratorFixture, NoToneMeansNothingShownWrittenOrPlayed) {
 TEST_F(GeneratorFixture, RebuildCallsTheWindowInOrder) {
   startUp();
   host_.calls.clear();
-  state().frequency = 440.0f;
-  generator_.GenerateTone(440.0f, 0.5f);
+  generator_.enterFrequency(440.0f);
   EXPECT_EQ(host_.calls,
-            (std::vector<std::string>{"SetDigitalSelector", "showFrequency", "showPeriod",
-                                      "showLevel", "CalculateWobbulation", "drawTrace"}));
+            (std::vector<std::string>{"setSweepStartText 440", "SetDigitalSelector",
+                                      "showFrequency", "showPeriod", "showLevel",
+                                      "showWobbulation", "drawTrace"}));
   EXPECT_DOUBLE_EQ(host_.periodShown, 2.27);
 }
 
 TEST_F(GeneratorFixture, SameCountKeepsTheBufferPlayingWithItsVolumeAndRate) {
   startUp();
   generator_.switchOnOff(1);
-  buffer().setVolume(-1500);
-  buffer().setFrequency(50000);
+  generator_.selectAttenuation(1);
+  generator_.rateBarMoved(5000);
   const SoundBuffer* before = &buffer();
   generator_.selectShape(1);  // same count, new samples
   EXPECT_EQ(&buffer(), before);
   EXPECT_TRUE(buffer().isPlaying());
-  EXPECT_EQ(buffer().getVolume(), -1500);
+  EXPECT_EQ(buffer().getVolume(), -1000);
   EXPECT_EQ(buffer().getFrequency(), 50000);
 }
 
 TEST_F(GeneratorFixture, NewCountReplacesTheBufferAtItsOwnRateAndTheChosenAttenuation) {
   startUp();
   generator_.selectAttenuation(2);
-  buffer().setFrequency(50000);
+  generator_.rateBarMoved(5000);
   generator_.switchOnOff(1);
   const SoundBuffer* before = &buffer();
-  state().frequency = 440.0f;
-  generator_.GenerateTone(440.0f, 0.5f);
+  generator_.enterFrequency(440.0f);
   EXPECT_NE(&buffer(), before);
   EXPECT_EQ(buffer().byteCount(), 16364);
   EXPECT_TRUE(buffer().isPlaying()) << "played at once while ON is on";
@@ -131,8 +131,7 @@ TEST_F(GeneratorFixture, SampleRateChangeWithTheSameCountStillGetsANewBuffer) {
   // 4000 Hz fills 16380 bytes at 48000 and at 24000 samples per second; the old buffer
   // would keep the old rate and play the tone an octave off once its own rate is restored.
   startUp();
-  state().frequency = 4000.0f;
-  generator_.GenerateTone(4000.0f, 0.5f);
+  generator_.enterFrequency(4000.0f);
   ASSERT_EQ(buffer().byteCount(), 16380);
   generator_.selectSampleRate(2);
   EXPECT_EQ(buffer().byteCount(), 16380);

@@ -16,7 +16,8 @@ class RecordingHost : public GeneratorHost {
   std::vector<std::string> calls;
   std::array<int, 5> choice{0, 3, 2, 0, 0};  // the switch shown on in each group
   double frequencyShown = -1, periodShown = -1;
-  std::string levelShown, sweepStartText, header;
+  std::string levelShown, sweepStartText, header, refusal;
+  WobbulationCaptions wobbulation;
   int rateBarValue = -1, rateBarMaximum = -1, rateBarMinimum = -1;
   bool lampLit = false;
 
@@ -34,7 +35,6 @@ class RecordingHost : public GeneratorHost {
     levelShown = caption;
   }
   bool onSwitchIsOn() const override { return choice[static_cast<int>(SwitchGroup::OnOff)] == 1; }
-  void CalculateWobbulation() override { calls.push_back("CalculateWobbulation"); }
   void drawTrace(float, float) override { calls.push_back("drawTrace"); }
   void showHeader(const std::string& caption) override {
     calls.push_back("showHeader");
@@ -50,8 +50,16 @@ class RecordingHost : public GeneratorHost {
     calls.push_back("setRateBarValue");
     rateBarValue = value;
   }
-  void chopMarkChanged(std::int16_t v) override { calls.push_back("chopMark " + std::to_string(v)); }
-  void chopRateChanged(std::int16_t v) override { calls.push_back("chopRate " + std::to_string(v)); }
+  void showWobbulation(const WobbulationCaptions& captions) override {
+    calls.push_back("showWobbulation");
+    wobbulation = captions;
+  }
+  void showChopMark(const std::string& caption) override { calls.push_back("chopMark " + caption); }
+  void showChopPulse(const std::string& caption) override { calls.push_back("chopPulse " + caption); }
+  void refuse(const std::string& reason) override {
+    calls.push_back("refuse");
+    refusal = reason;
+  }
   void setSweepStartText(const std::string& text) override {
     calls.push_back("setSweepStartText " + text);
     sweepStartText = text;
@@ -59,9 +67,7 @@ class RecordingHost : public GeneratorHost {
   // The wheels settle on 1000.0 Hz, which composes that frequency and rebuilds the tone.
   void InitializeDigitalSelector() override {
     calls.push_back("InitializeDigitalSelector");
-    generator->state().frequency = 1000.0f;
-    setSweepStartText("1000");
-    generator->GenerateTone(generator->state().frequency, generator->state().level);
+    generator->enterFrequency(1000.0f);
   }
   void centerform() override { calls.push_back("centerform"); }
   void showChoice(SwitchGroup group, int index) override {

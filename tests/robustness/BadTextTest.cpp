@@ -58,7 +58,7 @@ const std::vector<BadText>& texts() {
       {"Exponent", "1e3", {N(1000.0), N(1000.0), N(1000.0)}},
       {"CommaAsDecimalPoint", "1,5", {N(1.0), no, no}},
       {"BlankBetweenDigits", "1 2", {N(12.0), no, no}},
-      {"EndJustBelowTwiceTheRate", "95999", {no, N(95999.0), N(95999.0)}},
+      {"EndJustBelowHalfTheRate", "23999", {no, N(23999.0), N(23999.0)}},
   };
   return table;
 }
@@ -186,20 +186,14 @@ TEST_P(SweepBoxText, IsRefusedCleanlyOrStartsTheSweep) {
     const auto first = static_cast<std::int32_t>(
         std::nearbyint(static_cast<double>(start) / static_cast<double>(end) * kOwnRate * 2));
     sweepTicks.tick();
-    if (first >= 2 * kOwnRate) {
-      // A start at the end: the first tick ends the sweep at the end frequency.
-      EXPECT_FALSE(f.tmrSweep->isActive());
-      EXPECT_EQ(w.state().frequency, end);
-      EXPECT_EQ(w.state().soundBuffer->getFrequency(), kOwnRate);
-    } else {
-      EXPECT_EQ(w.state().soundBuffer->getFrequency(), first) << "the first rate";
-      const auto step = static_cast<float>((2.0 * kOwnRate - first) /
-                                           static_cast<float>(seconds * 10.0));
-      sweepTicks.tick();
-      EXPECT_EQ(w.state().soundBuffer->getFrequency(),
-                static_cast<std::int32_t>(std::nearbyint(static_cast<double>(step) + first)))
-          << "the second rate";
-    }
+    // A start at the end holds the end frequency for the whole duration.
+    EXPECT_EQ(w.state().soundBuffer->getFrequency(), first) << "the first rate";
+    const auto step = static_cast<float>((2.0 * kOwnRate - first) /
+                                         static_cast<float>(seconds * 10.0));
+    sweepTicks.tick();
+    EXPECT_EQ(w.state().soundBuffer->getFrequency(),
+              static_cast<std::int32_t>(std::nearbyint(static_cast<double>(step) + first)))
+        << "the second rate";
   }
   EXPECT_EQ(test::joined(test::brokenRules(w)), "");
 }

@@ -121,8 +121,8 @@ class RobustWindow {
   }
 
   const Form& form() const { return window.form(); }
-  GeneratorState& state() { return window.generator().state(); }
-  Mixer& mixer() { return state().soundDevice->mixer(); }
+  const GeneratorState& state() const { return window.generator().state(); }
+  Mixer& mixer() const { return state().soundDevice->mixer(); }
 
   // A real left click: on a switch's key picture, a lamp, or (no point) a button's centre.
   static void click(QWidget* widget, std::optional<QPoint> at = std::nullopt) {
@@ -180,7 +180,7 @@ inline std::vector<std::string> brokenRules(RobustWindow& w, Depth depth = Depth
   const bool full = depth == Depth::Full;
   std::vector<std::string> broken;
   const Form& f = w.form();
-  GeneratorState& s = w.state();
+  const GeneratorState& s = w.state();
   const auto rule = [&broken](bool holds, const std::string& what) {
     if (!holds) broken.push_back(what);
   };

@@ -77,7 +77,7 @@ TEST_P(SelectorWheels, ComposeTheFrequencyAndRebuildTheTone) {
   EXPECT_NEAR(test::measureFrequency(w.listen(), kRate), c.heard, c.heard * 1e-4);
 }
 
-// All at 0 composes 0 Hz, which builds nothing: the last tone plays on and the displays keep it.
+// All at 0 would compose 0 Hz: that turn is refused and the wheels show the tone that plays.
 // A box blanks only when its own wheel changes: the hundreds box still shows 0 after the
 // thousands went to 0, and blanks once its own wheel went up and back to 0.
 INSTANTIATE_TEST_SUITE_P(
@@ -88,14 +88,15 @@ INSTANTIATE_TEST_SUITE_P(
                      9999.9f, "9999.9", {9, 9, 9, 9, 9}, {" 9", " 9", " 9", " 9", " 9"},
                      9999.9, 9999.87},
         SelectorCase{"TenthsUpAt440",
-                     {{Thousands, -1}, {Hundreds, 4}, {Tens, 4}, {Tenths, 5}},
+                     {{Hundreds, 4}, {Tens, 4}, {Thousands, -1}, {Tenths, 5}},
                      440.5f, "440.5", {0, 4, 4, 0, 5}, {"", " 4", " 4", " 0", " 5"}, 440.5,
                      440.5},
-        SelectorCase{"AllZerosKeepTheTone", {{Thousands, -1}}, 0.0f, "0", {0, 0, 0, 0, 0},
-                     {"", " 0", " 0", " 0", " 0"}, 1000.0, 1000.0},
+        SelectorCase{"AllZerosAreRefused", {{Thousands, -1}}, 1000.0f, "1000", {1, 0, 0, 0, 0},
+                     {" 1", " 0", " 0", " 0", " 0"}, 1000.0, 1000.0},
         SelectorCase{"HundredsBlankAfterTheirOwnTurn",
-                     {{Thousands, -1}, {Hundreds, 1}, {Hundreds, -1}}, 0.0f, "0",
-                     {0, 0, 0, 0, 0}, {"", "", " 0", " 0", " 0"}, 100.0, 100.0},
+                     {{Thousands, 1}, {Hundreds, 1}, {Tens, 9}, {Units, 9}, {Thousands, -2},
+                      {Hundreds, -1}},
+                     99.0f, "99", {0, 0, 9, 9, 0}, {"", "", " 9", " 9", " 0"}, 99.0, 99.0},
         SelectorCase{"NineGoesNoFurtherAndDoesNotCarry", {{Units, 9}, {Units, 1}}, 1009.0f,
                      "1009", {1, 0, 0, 9, 0}, {" 1", " 0", " 0", " 9", " 0"}, 1009.0, 1009.0},
         SelectorCase{"ZeroGoesNoLower", {{Tenths, -1}, {Tens, -1}}, 1000.0f, "1000",
@@ -177,10 +178,13 @@ class SelectorShows : public ::testing::TestWithParam<ShownCase> {
   WindowFixture w;
 };
 
+// Only a sweep's end reaches frequencies the wheels cannot compose: a one-tick sweep ends on it.
 TEST_P(SelectorShows, TheFrequencyOfARebuildRoundedToATenth) {
   const ShownCase& c = GetParam();
-  w.state().frequency = c.frequency;
-  w.window.generator().GenerateTone(c.frequency, w.state().level);
+  Generator& generator = w.window.generator();
+  generator.startSweep(c.frequency, c.frequency, 1000);
+  generator.sweepTick();
+  ASSERT_FALSE(generator.sweep().running());
   EXPECT_EQ(wheelDigits(w.form()), c.wheels);
   EXPECT_EQ(w.state().frequency, c.frequency) << "showing it leaves the frequency alone";
   EXPECT_DOUBLE_EQ(w.form().LCDDisplay1->Value(), c.shown);
@@ -192,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ShownCase{"TenThousand", 10000.0f, {0, 0, 0, 0, 0}, 10000.0},
                       ShownCase{"TwelveThousandAndAHalf", 12345.5f, {2, 3, 4, 5, 5}, 12345.5},
                       ShownCase{"TwoDecimals", 31.36f, {0, 0, 3, 1, 4}, 31.4},
-                      ShownCase{"AFraction", 0.26f, {0, 0, 0, 0, 3}, 0.3}),
+                      ShownCase{"AFraction", 2.26f, {0, 0, 0, 2, 3}, 2.3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

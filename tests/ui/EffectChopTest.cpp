@@ -48,7 +48,7 @@ class ChopWindow : public ::testing::Test {
 TEST_F(ChopWindow, StartsWithHalfMarkAtFivePulsesStopped) {
   EXPECT_EQ(w.form().lblChop->text(), " 50 %");
   EXPECT_EQ(w.form().lblChopFrequency->text(), "5 Hz");
-  EXPECT_EQ(w.form().tmrChop->interval(), 40);
+  EXPECT_EQ(w.form().tmrChop->interval(), 33) << "six ticks a cycle: 200 ms";
   EXPECT_FALSE(w.form().tmrChop->isActive());
   EXPECT_FALSE(w.form().chkChop->State());
 }
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GateCase{"Mark30", 30, " 50 %", "MMSSSM"},
                       GateCase{"Mark50", 50, " 83 %", "MMMMSM"},
                       GateCase{"Mark60", 60, " 100 %", "MMMMSM"},
-                      GateCase{"Mark61", 61, " 102 %", "MMMMMM"}),
+                      GateCase{"Mark61", 61, " 100 %", "MMMMMM"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Knob 50: the phases 20, 40, 60, 80 and 0 sound, 100 is the space (the fifth tick).

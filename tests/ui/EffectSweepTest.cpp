@@ -2,6 +2,8 @@
 // tick, a short sweep as heard, refused inputs, every sample rate, and End Sweep.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <string>
@@ -53,7 +55,7 @@ class SweepWindow : public ::testing::Test {
   std::unique_ptr<test::ManualTicks> ticks_;
 };
 
-TEST_F(SweepWindow, WorkedExampleRisesBy86PerTickAndEndsAfter1005Ticks) {
+TEST_F(SweepWindow, WorkedExampleRisesBy86Point4PerTickAndEndsAfter1000Ticks) {
   test::WindowFixture::click(w.form().LED1, kLamp);
   ASSERT_TRUE(w.form().TimerWob->isActive());
   enterSweep("100", "1000", "100");
@@ -70,9 +72,9 @@ TEST_F(SweepWindow, WorkedExampleRisesBy86PerTickAndEndsAfter1005Ticks) {
 
   tick();
   EXPECT_EQ(rate(), 9600);
-  for (int t = 2; t <= 1004; ++t) {
+  for (int t = 2; t <= 999; ++t) {
     tick();
-    ASSERT_EQ(rate(), 9600 + 86 * (t - 1)) << "tick " << t;
+    ASSERT_EQ(rate(), std::lround(9600 + 86.4 * (t - 1))) << "tick " << t;
     if (t == 10) {
       EXPECT_EQ(w.form().LCDDisplay1->Value(), 100.0) << "not yet refreshed";
     } else if (t == 11) {
@@ -80,7 +82,7 @@ TEST_F(SweepWindow, WorkedExampleRisesBy86PerTickAndEndsAfter1005Ticks) {
     }
     ASSERT_TRUE(w.form().tmrSweep->isActive()) << "tick " << t;
   }
-  tick();  // the 1005th reaches the limit
+  tick();  // the 1000th completes the ten seconds
   EXPECT_EQ(w.state().frequency, 1000.0f);
   EXPECT_EQ(rate(), 48000);
   EXPECT_FALSE(w.form().tmrSweep->isActive());
@@ -88,34 +90,23 @@ TEST_F(SweepWindow, WorkedExampleRisesBy86PerTickAndEndsAfter1005Ticks) {
   EXPECT_NEAR(pitch(), 1000.0, 0.01);
 }
 
-// The start rate is set before the tone at half the end frequency is built. When that tone
-// fills the buffer's byte count again (32768 bytes: 1000 Hz and 500 Hz both make 32736) the
-// rate holds from the start; when it needs a new buffer (16384 bytes: 16368 for 1000 Hz,
-// 16320 for 500 Hz) the new buffer plays at its own rate until the first tick.
-struct StartRateCase {
-  const char* name;
-  int bufferSwitch;
-  std::int32_t rateAfterStart;
-};
+// The start rate holds from the start, whether the tone at half the end frequency fills the
+// same buffer again (32768 bytes: 1000 Hz and 500 Hz both make 32736) or needs a new one
+// (16384 bytes: 16368 for 1000 Hz, 16320 for 500 Hz), which would start at its own rate.
+class SweepStartRate : public SweepWindow, public ::testing::WithParamInterface<int> {};
 
-// The case's name, so the test's listed name (and CTest's) stays the same from run to run.
-void PrintTo(const StartRateCase& c, std::ostream* os) { *os << c.name; }
-
-class SweepStartRate : public SweepWindow, public ::testing::WithParamInterface<StartRateCase> {};
-
-TEST_P(SweepStartRate, HoldsUntilTheFirstTickOnlyInTheSameBuffer) {
-  test::WindowFixture::click(w.form().bttnBuffer[GetParam().bufferSwitch]);
+TEST_P(SweepStartRate, HoldsFromTheStartInTheSameBufferOrANewOne) {
+  test::WindowFixture::click(w.form().bttnBuffer[GetParam()]);
   enterSweep("100", "1000", "100");
   startSweep();
-  EXPECT_EQ(rate(), GetParam().rateAfterStart);
+  EXPECT_EQ(rate(), 9600);
+  EXPECT_NEAR(pitch(), 100.0, 0.05);
   tick();
   EXPECT_EQ(rate(), 9600);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SweepStartRate,
-                         ::testing::Values(StartRateCase{"SameBuffer32768", 3, 9600},
-                                           StartRateCase{"NewBuffer16384", 2, 48000}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, SweepStartRate, ::testing::Values(3, 2),
+                         [](const auto& info) { return info.param == 3 ? "SameBuffer32768" : "NewBuffer16384"; });
 
 TEST_F(SweepWindow, ShortSweepIsHeardRisingFrom100To1000Hz) {
   enterSweep("100", "1000", "1");
@@ -194,36 +185,36 @@ struct RateCase {
   const char* name;
   int rateSwitch;
   std::int32_t ownRate;
-  std::int32_t firstRate;  // 20 / 20000 x 2 x the own rate, rounded
+  const char* end;         // the highest whole hertz below half the rate (20000 at 48000)
+  std::int32_t firstRate;  // 20 / end x 2 x the own rate, rounded
 };
 
 void PrintTo(const RateCase& c, std::ostream* os) { *os << c.name; }
 
 class SweepAtEveryRate : public SweepWindow, public ::testing::WithParamInterface<RateCase> {};
 
-TEST_P(SweepAtEveryRate, FullAudioRangeOverTenSecondsRunsToItsEnd) {
+TEST_P(SweepAtEveryRate, FromTwentyHertzToTheTopOfTheRateRunsToItsEnd) {
   const RateCase& c = GetParam();
   test::WindowFixture::click(w.form().bttnSamples[c.rateSwitch]);
   ASSERT_EQ(w.buffer().format().samplesPerSec, c.ownRate);
-  enterSweep("20", "20000", "10");
+  enterSweep("20", c.end, "10");
   startSweep();
   EXPECT_EQ(beeps, 0);
   EXPECT_EQ(w.form().lblSweepMessage->text(), "");
   ASSERT_TRUE(w.form().tmrSweep->isActive());
-  EXPECT_EQ(w.state().frequency, 10000.0f);
   tick();
   EXPECT_EQ(rate(), c.firstRate);
   for (int t = 0; t < 200 && w.form().tmrSweep->isActive(); ++t) tick();
   EXPECT_FALSE(w.form().tmrSweep->isActive());
-  EXPECT_EQ(w.state().frequency, 20000.0f);
+  EXPECT_EQ(w.state().frequency, std::stof(c.end));
   EXPECT_EQ(rate(), c.ownRate);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SweepAtEveryRate,
-                         ::testing::Values(RateCase{"Rate11025", 0, 11025, 22},
-                                           RateCase{"Rate22050", 1, 22050, 44},
-                                           RateCase{"Rate24000", 2, 24000, 48},
-                                           RateCase{"Rate48000", 3, 48000, 96}),
+                         ::testing::Values(RateCase{"Rate11025", 0, 11025, "5512", 80},
+                                           RateCase{"Rate22050", 1, 22050, "11024", 80},
+                                           RateCase{"Rate24000", 2, 24000, "11999", 80},
+                                           RateCase{"Rate48000", 3, 48000, "20000", 96}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct EndCase {

@@ -125,11 +125,9 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ShapeTrace,
 
 TEST(ScopeCaption, TimeSpanWithOneDecimalAndGrouping) {
   test::WindowFixture w;
-  w.state().frequency = 1000.0f;
-  w.window.generator().GenerateTone(1000.0f, 0.5f);
+  w.window.generator().enterFrequency(1000.0f);
   EXPECT_EQ(w.form().lblGraph->text(), "15.6 ms");
-  w.state().frequency = 1.0f;
-  w.window.generator().GenerateTone(1.0f, 0.5f);
+  w.window.generator().enterFrequency(1.0f);
   EXPECT_EQ(w.form().lblGraph->text(), "1,000.0 ms");
 }
 

@@ -338,9 +338,9 @@ TEST_P(SwitchAlreadyOn, StaysOnAndAppliesItsChoiceAgain) {
   c.expectApplied(w);
 }
 
-// A rebuild shows the level the state holds; changing only the state tells whether it ran.
-void changeLevelBehindTheWindow(WindowFixture& w) { w.state().level = 0.25f; }
-void expectRebuilt(WindowFixture& w) { EXPECT_EQ(w.form().lblVol->text(), "25%"); }
+// A rebuild writes the level read-out again; changing only the read-out tells whether it ran.
+void changeLevelBehindTheWindow(WindowFixture& w) { w.form().lblVol->setText("?"); }
+void expectRebuilt(WindowFixture& w) { EXPECT_EQ(w.form().lblVol->text(), "50%"); }
 
 INSTANTIATE_TEST_SUITE_P(
     Groups, SwitchAlreadyOn,

@@ -23,7 +23,7 @@ class WindowFixture {
   }
 
   const Form& form() const { return window.form(); }
-  GeneratorState& state() { return window.generator().state(); }
+  const GeneratorState& state() const { return window.generator().state(); }
   SoundBuffer& buffer() { return *state().soundBuffer; }
   std::vector<float> listen(int frames = 48000) {
     return renderFrames(state().soundDevice->mixer(), frames);

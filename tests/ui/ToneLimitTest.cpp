@@ -1,0 +1,91 @@
+// No tone at or above half the sample rate, and none at 0 Hz: the wheel turn, the rate switch or
+// the sweep that would need one is refused with the beep and a reason in the window, the tone
+// plays on unchanged, and the reason goes with the next input.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "SignalAnalysis.h"
+#include "WindowFixture.h"
+#include "WindowReadings.h"
+
+namespace vexa {
+namespace {
+
+using test::stepWheel;
+using test::WindowFixture;
+
+enum Wheel { Thousands, Hundreds, Tens, Units, Tenths };
+
+struct LimitCase {
+  const char* name;
+  std::function<void(WindowFixture&)> before;  // sets the scene, beeps allowed
+  std::function<void(WindowFixture&)> refused;  // the one request that is refused
+  float frequency;                              // the tone that plays on
+  std::int32_t sampleRate;
+  const char* reasonPart;
+};
+
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+
+class ToneLimit : public ::testing::TestWithParam<LimitCase> {
+ protected:
+  ToneLimit() {
+    w.window.setBeep([this] { ++beeps; });
+    WindowFixture::click(w.form().bttnOnOff[1]);
+  }
+  WindowFixture w;
+  int beeps = 0;
+};
+
+TEST_P(ToneLimit, IsRefusedWithABeepAndAReasonAndTheToneGoesOn) {
+  const LimitCase& c = GetParam();
+  const Form& f = w.form();
+  c.before(w);
+  ASSERT_EQ(beeps, 0);
+  c.refused(w);
+  EXPECT_EQ(beeps, 1);
+  EXPECT_TRUE(f.lblSweepMessage->text().contains(c.reasonPart))
+      << f.lblSweepMessage->text().toStdString();
+  EXPECT_EQ(w.state().frequency, c.frequency);
+  EXPECT_EQ(w.state().sampleRate, c.sampleRate);
+  EXPECT_EQ(test::switchesOn(f.bttnSamples), std::vector<int>{c.sampleRate == 48000 ? 3 : 0});
+  EXPECT_EQ(w.buffer().format().samplesPerSec, c.sampleRate);
+  EXPECT_DOUBLE_EQ(f.LCDDisplay1->Value(), c.frequency);
+  EXPECT_EQ(test::wheelDigits(f)[Thousands], static_cast<int>(c.frequency / 1000) % 10);
+  EXPECT_NEAR(test::measureFrequency(w.listen(), 48000), c.frequency, c.frequency * 1e-3);
+
+  // The next input takes the reason away.
+  QTest::mouseClick(f.txtSweep[2], Qt::LeftButton);
+  EXPECT_TRUE(f.lblSweepMessage->text().isEmpty());
+}
+
+const auto nothing = [](WindowFixture&) {};
+const auto at11025 = [](WindowFixture& w) { WindowFixture::click(w.form().bttnSamples[0]); };
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ToneLimit,
+    ::testing::Values(
+        LimitCase{"WheelsToZero", nothing,
+                  [](WindowFixture& w) { stepWheel(w.form().scrThousands, -1); }, 1000.0f, 48000,
+                  "0.1 to 9999.9 Hz"},
+        // 5000 Hz is carried at 11025 samples a second; 6000 Hz would sound at 5025 Hz.
+        LimitCase{"WheelsPastHalfTheRate", at11025,
+                  [](WindowFixture& w) { stepWheel(w.form().scrThousands, 5); }, 5000.0f, 11025,
+                  "5512.5 Hz"},
+        LimitCase{"RateSwitchBelowTwiceTheTone",
+                  [](WindowFixture& w) { stepWheel(w.form().scrThousands, 5); },
+                  [](WindowFixture& w) { WindowFixture::click(w.form().bttnSamples[0]); }, 6000.0f,
+                  48000, "Sample rate too low"},
+        LimitCase{"SweepEndPastHalfTheRate", at11025,
+                  [](WindowFixture& w) {
+                    w.form().txtSweep[0]->setText("20");
+                    w.form().txtSweep[1]->setText("20000");
+                    w.form().txtSweep[2]->setText("10");
+                    QTest::mouseClick(w.form().cmbSweep, Qt::LeftButton);
+                  },
+                  1000.0f, 11025, "End frequency too high"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vexa
