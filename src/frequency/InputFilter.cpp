@@ -20,10 +20,12 @@ bool minusAllowed(std::u16string_view text, int selStart) {
 }  // namespace
 
 bool IntegerKeyFilter(std::u16string_view text, int selStart, std::int16_t maxLength, int key) {
+  // Backspace only ever shortens the text, so it also mends a text that is too long.
+  if (key == kKeyBackspace) return true;
   const auto length = static_cast<std::int64_t>(text.size());
   if (length > maxLength) return false;
-  if (length == maxLength) return key == kKeyBackspace;
-  if (isDigitKey(key) || key == kKeyBackspace) return true;
+  if (length == maxLength) return false;
+  if (isDigitKey(key)) return true;
   if (key == '-') return minusAllowed(text, selStart);
   return false;
 }

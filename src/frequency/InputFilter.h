@@ -14,7 +14,8 @@ namespace vexa {
 inline constexpr int kKeyBackspace = 8;
 inline constexpr int kKeyEnter = 13;
 
-// An optionally negative whole number of at most `maxLength` characters. `text` is the box's
+// An optionally negative whole number of at most `maxLength` characters; Backspace always
+// passes. `text` is the box's
 // text before the key, `selStart` its caret position (from 0; the start of the selection when
 // there is one), `key` the typed character's code. True when the key is accepted.
 bool IntegerKeyFilter(std::u16string_view text, int selStart, std::int16_t maxLength, int key);

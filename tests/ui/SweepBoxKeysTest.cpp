@@ -2,6 +2,8 @@
 // for a key its filter swallows. Real key events through the boxes; pasted text is not filtered.
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QSignalSpy>
@@ -20,8 +22,10 @@ enum Box { Start = 0, End = 1, Duration = 2 };
 struct Key {
   char character = 0;
   Qt::Key key = Qt::Key_unknown;
+  const char* text = nullptr;  // the UTF-8 text of one key event that types several units
 };
 Key ch(char c) { return Key{c, Qt::Key_unknown}; }
+Key typed(const char* text) { return Key{0, Qt::Key_unknown, text}; }
 const Key kBackspace{0, Qt::Key_Backspace};
 const Key kEnter{0, Qt::Key_Return};
 
@@ -45,7 +49,10 @@ class SweepBoxKeys : public ::testing::TestWithParam<KeyCase> {
   }
   QLineEdit* box(Box b) { return w.form().txtSweep[static_cast<std::size_t>(b)]; }
   void type(QLineEdit* target, const Key& k) {
-    if (k.character != 0) {
+    if (k.text != nullptr) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8(k.text));
+      QApplication::sendEvent(target, &press);
+    } else if (k.character != 0) {
       QTest::keyClick(target, k.character);
     } else {
       QTest::keyClick(target, k.key);
@@ -110,7 +117,18 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"StartTakesADecimalNumber", Start, "", 0,
                 {ch('-'), ch('1'), ch('2'), ch('.'), ch('5')}, "-12.5", 0},
         KeyCase{"DurationDropsThePoint", Duration, "", 0,
-                {ch('1'), ch('2'), ch('.'), ch('5')}, "125", 1}),
+                {ch('1'), ch('2'), ch('.'), ch('5')}, "125", 1},
+        // One key event that types several units: each is filtered, and one bad unit refuses
+        // the whole event.
+        KeyCase{"StartRefusesAnEmoji", Start, "12", -1, {typed("\xf0\x9f\x98\x80")}, "12", 1},
+        KeyCase{"DurationRefusesAnEmoji", Duration, "12", -1, {typed("\xf0\x9f\x98\x80")}, "12",
+                1},
+        KeyCase{"StartRefusesADigitWithALetter", Start, "", 0, {typed("1a")}, "", 1},
+        KeyCase{"StartTakesTwoDigitsAtOnce", Start, "1", -1, {typed("23")}, "123", 0},
+        KeyCase{"StartRefusesAThirdDecimalInOneEvent", Start, "1.", -1, {typed("234")}, "1.", 1},
+        // Backspace always works, also in a pasted text longer than the filter allows.
+        KeyCase{"DurationTooLongTakesBackspace", Duration, "1234567890", -1, {kBackspace},
+                "123456789", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SweepBoxPaste, PastedTextIsNotFiltered) {
