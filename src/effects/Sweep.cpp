@@ -24,6 +24,7 @@ void Sweep::start(const SweepPlan& plan) {
   fields_.sweepTicks = plan.ticks;
   fields_.ticksDone = 0;
   fields_.sweepCurrent = plan.sweepCurrent;
+  fields_.sweepRate = plan.sweepCurrent;
   fields_.sweepLimit = plan.sweepLimit;
   fields_.sweepCentre = plan.sweepCentre;
   fields_.sweepDirection = 1;
@@ -36,6 +37,7 @@ std::int32_t Sweep::rateOfTick(std::int32_t k) const {
 SweepTick Sweep::tick(float frequency) {
   SweepTick result;
   result.rate = fields_.sweepCurrent;
+  fields_.sweepRate = result.rate;
   ++fields_.ticksDone;
   const bool last = static_cast<float>(fields_.ticksDone) >= fields_.sweepTicks;
   // The rate that follows the last tick is the limit itself; the end rebuild takes its place.
@@ -56,26 +58,29 @@ bool Sweep::rescale(std::int32_t centre) {
   if (centre == fields_.sweepCentre || fields_.sweepCentre <= 0) return true;
   const double ratio = static_cast<double>(centre) / fields_.sweepCentre;
   const double first = fields_.sweepFirst * ratio;
-  const std::int64_t limit = 2 * static_cast<std::int64_t>(centre);
+  const double limit = fields_.sweepLimit * ratio;
   const auto playable = [](double rate) {
     return rate >= kMinPlaybackRate - 0.5 && rate < kMaxPlaybackRate + 0.5;
   };
-  if (!playable(first) || !playable(static_cast<double>(limit))) return false;
+  if (!playable(first) || !playable(limit)) return false;
   fields_.sweepFirst = first;
   fields_.sweepStep = static_cast<float>(fields_.sweepStep * ratio);
   fields_.sweepCentre = centre;
-  fields_.sweepLimit = static_cast<std::int32_t>(limit);
+  fields_.sweepLimit = roundToInt32(limit);
   fields_.sweepCurrent = rateOfTick(fields_.ticksDone);
+  fields_.sweepRate =
+      fields_.ticksDone > 0 ? rateOfTick(fields_.ticksDone - 1) : fields_.sweepCurrent;
   return true;
 }
 
 double Sweep::soundingFrequency(float frequency) const {
-  return static_cast<double>(fields_.sweepCurrent) / fields_.sweepCentre * frequency;
+  return static_cast<double>(fields_.sweepRate) / fields_.sweepCentre * frequency;
 }
 
 double Sweep::displayedFrequency(float frequency) const {
   // Rounded the way the display's text is, and read back as the number it shows.
-  const std::string text = formatFixed(soundingFrequency(frequency), 0);
+  const double next = static_cast<double>(fields_.sweepCurrent) / fields_.sweepCentre * frequency;
+  const std::string text = formatFixed(next, 0);
   double shown = 0.0;
   std::from_chars(text.data(), text.data() + text.size(), shown);
   return shown;

@@ -23,6 +23,7 @@ struct SweepFields {
   float sweepTicks = 0.0f;        // requested number of ticks
   std::int32_t ticksDone = 0;     // ticks run since the start
   std::int32_t sweepCurrent = 0;  // the rate the next tick sets
+  std::int32_t sweepRate = 0;     // the rate set now: the first at the start, then each tick's
   std::int32_t sweepLimit = 0;
   std::int32_t sweepCentre = 0;
   std::int16_t sweepDirection = 0;  // +1 while running, -1 once ended
@@ -58,7 +59,7 @@ class Sweep {
   // The frequency the tone sounds at from the next tick: sweepCurrent / sweepCentre x
   // `frequency`, in whole hertz as the display shows it. Valid once a sweep has started.
   double displayedFrequency(float frequency) const;
-  // The same, unrounded.
+  // The frequency the tone sounds at now: sweepRate / sweepCentre x `frequency`.
   double soundingFrequency(float frequency) const;
 
   const SweepFields& fields() const { return fields_; }

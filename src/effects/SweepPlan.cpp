@@ -45,15 +45,18 @@ SweepPlanResult planSweep(const SweepRequest& request) {
   if (request.duration <= 0) return refuse("Duration must be above 0 s");
   plan.ticks = static_cast<float>(request.duration / kDurationUnitsPerTick);
 
-  const std::int64_t limit = 2 * static_cast<std::int64_t>(request.playbackRate);
-  const std::optional<std::int32_t> first = tryRoundTo<std::int32_t>(
-      static_cast<double>(plan.sweepStart) / plan.sweepEnd * request.playbackRate * 2);
-  if (!first || !isPlayableRate(*first) || !isPlayableRate(limit)) {
+  // The rates at which the tone built sounds at the start and at the end. For an even whole
+  // end the tone is exactly half of it and the limit twice the own rate; otherwise (1001 Hz
+  // builds 500 Hz) the limit moves with it, so that no pitch of the sweep is off.
+  const double perHertz = static_cast<double>(request.playbackRate) / plan.frequency;
+  const std::optional<std::int32_t> first = tryRoundTo<std::int32_t>(plan.sweepStart * perHertz);
+  const std::optional<std::int32_t> limit = tryRoundTo<std::int32_t>(plan.sweepEnd * perHertz);
+  if (!first || !limit || !isPlayableRate(*first) || !isPlayableRate(*limit)) {
     return refuse("Sweep rate out of range");
   }
   plan.sweepCentre = request.playbackRate;
   plan.sweepCurrent = *first;
-  plan.sweepLimit = static_cast<std::int32_t>(limit);
+  plan.sweepLimit = *limit;
   plan.sweepStep =
       static_cast<float>(static_cast<double>(plan.sweepLimit - plan.sweepCurrent) / plan.ticks);
   // Rising or falling, every rate of the sweep lies between the first and the limit.

@@ -1,15 +1,15 @@
 #pragma once
 // Checks the inputs of a sweep as a whole before anything changes, and works out where it
 // starts and ends. The sweep builds the tone once at half the end frequency (`frequency`)
-// and raises the buffer's playback rate every 100 ms from the rate at which that tone sounds
-// at the start frequency up to twice the buffer's own rate, where it sounds at the end
-// frequency.
+// and moves the buffer's playback rate every 100 ms from the rate at which that tone sounds
+// at the start frequency to the rate at which it sounds at the end frequency (twice the
+// buffer's own rate for an even whole end).
 //
 // Frequencies are hertz, rates samples per second, the duration ten-thousandths of a second
 // (the fixed-point reading of the duration box). A plan is given only when every rate the
-// sweep can set lies within kMinPlaybackRate..kMaxPlaybackRate and the sample rate carries both
-// the start and the end frequency (each below half of it); otherwise a short reason for the user is given and
-// the caller changes nothing. Pure function, any thread.
+// sweep can set lies within kMinPlaybackRate..kMaxPlaybackRate and the sample rate carries
+// both the start and the end frequency (each below half of it); otherwise a short reason for
+// the user is given and the caller changes nothing. Pure function, any thread.
 
 #include <cstdint>
 #include <optional>
@@ -36,7 +36,8 @@ struct SweepPlan {
   float ticks = 0.0f;             // requested number of ticks: duration in seconds x 10
   std::int32_t sweepCentre = 0;   // the buffer's own rate
   std::int32_t sweepCurrent = 0;  // the first rate: where `frequency` sounds at sweepStart
-  std::int32_t sweepLimit = 0;    // 2 x sweepCentre: the rate at which the sweep ends
+  std::int32_t sweepLimit = 0;    // where `frequency` sounds at sweepEnd: the rate at which the
+                                  // sweep ends (2 x sweepCentre for an even whole end)
   float sweepStep = 0.0f;         // rate change per tick; below 0 for a start above the end
 };
 

@@ -1,5 +1,7 @@
 #include "effects/Wobbulation.h"
 
+#include <algorithm>
+
 #include "common/NumberFormat.h"
 #include "common/Rounding.h"
 
@@ -14,7 +16,7 @@ WobbulationCaptions Wobbulation::depthChanged(std::int16_t wobDepthPercent,
 WobbulationCaptions Wobbulation::CalculateWobbulation(std::int32_t centreRate, float pitch) {
   const double percent = fields_.wobDepthPercent / 100.0;
   fields_.wobDepth = static_cast<float>(percent);
-  centre(centreRate);
+  follow(centreRate);
 
   // The limits of the pitch, in single precision like the tone frequency itself.
   const float h = fields_.wobDepth * pitch / 100.0f;
@@ -27,10 +29,11 @@ void Wobbulation::start(std::int32_t centreRate) {
 
 void Wobbulation::follow(std::int32_t centreRate) {
   WobbulationFields& f = fields_;
-  if (f.wobCentre == centreRate) return;
   const double place = f.wobCentre != 0 ? static_cast<double>(f.wobCurrent) / f.wobCentre : 1.0;
   centre(centreRate);
-  f.wobCurrent = roundToInt32(place * centreRate);
+  // A shallower swing pulls a place beyond its new limits back to the nearest one.
+  f.wobCurrent = std::clamp(roundToInt32(place * centreRate), f.wobLow - f.wobStep,
+                            f.wobHigh + f.wobStep);
 }
 
 std::int32_t Wobbulation::tick() {

@@ -46,9 +46,10 @@ class Wobbulation {
 
   // Re-centres the swing on `centreRate` (the nominal rate) with the stored depth and gives
   // the read-outs for the nominal `pitch` (Hz): the tone as it sounds at the centre rate.
-  // Called after every rebuild of the tone and by the depth knob. The caller sets the timer
-  // interval to kWobIntervalMs and leaves the timer's enabled state as it is; nothing here sets
-  // a rate, and the direction of the swing is kept.
+  // Called after every rebuild of the tone and by the depth knob. The swing keeps its place
+  // and direction (within the new limits), so rebuilds as often as modulation makes them do
+  // not hold it at the centre. The caller sets the timer interval to kWobIntervalMs and leaves
+  // the timer's enabled state as it is; nothing here sets a rate.
   WobbulationCaptions CalculateWobbulation(std::int32_t centreRate, float pitch);
 
   // Wobbulation switched on: re-centres on `centreRate` with the stored depth, writing no
@@ -56,8 +57,9 @@ class Wobbulation {
   // caller's alone: stop the timer and restore the nominal rate.)
   void start(std::int32_t centreRate);
 
-  // The nominal rate moved on under a running swing (a sweep's tick): the swing keeps its
-  // place and direction, in proportion to the new centre, so it neither restarts nor jumps.
+  // The nominal rate moved on under a running swing (a sweep's tick, a rebuild): the swing
+  // keeps its place and direction, in proportion to the new centre, so it neither restarts
+  // nor jumps.
   void follow(std::int32_t centreRate);
 
   // One timer tick: moves the rate one step and turns once it is past a limit. Returns the

@@ -110,9 +110,13 @@ bool Generator::enterFrequency(float hertz) {
     host_.SetDigitalSelector();
     return false;
   }
+  // A frequency entered by hand takes over from a running sweep.
+  const bool sweeping = sweep_.running();
+  if (sweeping) leaveSweep();
   state_.frequency = hertz;
   host_.setSweepStartText(formatGeneral(state_.frequency));
   rebuild();
+  if (sweeping) applyRate();
   return true;
 }
 

@@ -13,7 +13,8 @@
 //   nothing changes. The digit wheels compose 0.1 to 9999.9 Hz only.
 // - A sweep sounds only between its start and end. Its rates are set after the rebuild that
 //   starts it; a new buffer at another sample rate rescales it, so it goes on from the pitch it
-//   had reached; the rate bar or Command2 end it where it stands; its end (or End Sweep)
+//   had reached; the rate bar or Command2 end it where it stands, a frequency entered by hand
+//   ends it on that frequency; its end (or End Sweep)
 //   restores the buffer's own rate before wobbulation re-centres. While it runs the frequency
 //   display shows the swept frequency, whatever rebuilds.
 // - Chop gates by volume: every new buffer and every attenuation switch starts at the volume the
@@ -134,6 +135,8 @@ class Generator {
   void applyRate();
   void setBufferRate(std::int32_t rate);
   void setBufferVolume(std::int32_t volume);
+  // The sweep stops: its timer, and the rate it set; the caller rebuilds.
+  void leaveSweep();
   // Stops a running sweep at the pitch it has reached (rounded to a tenth of a hertz), which
   // becomes the tone; the rate goes back to the buffer's own.
   void stopSweepWhereItStands();

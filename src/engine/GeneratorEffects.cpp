@@ -11,7 +11,7 @@
 namespace vexa {
 
 std::int32_t Generator::nominalRate() const {
-  if (sweep_.running()) return sweep_.fields().sweepCurrent;
+  if (sweep_.running()) return sweep_.fields().sweepRate;
   return manualRate_ != 0 ? manualRate_ : ownRate();
 }
 
@@ -143,11 +143,15 @@ void Generator::sweepTick() {
   if (step.display) host_.showFrequency(*step.display);
 }
 
-void Generator::finishSweep(float frequency) {
-  // The sweep is over before anything re-centres: the rebuild finds the buffer's own rate.
+void Generator::leaveSweep() {
   sweep_.stop();
   host_.stopTimer(EffectTimer::Sweep);
   manualRate_ = 0;
+}
+
+void Generator::finishSweep(float frequency) {
+  // The sweep is over before anything re-centres: the rebuild finds the buffer's own rate.
+  leaveSweep();
   state_.frequency = frequency;
   rebuild();
   applyRate();
@@ -161,9 +165,7 @@ void Generator::stopSweepWhereItStands() {
 }
 
 void Generator::endSweep() {
-  sweep_.stop();
-  host_.stopTimer(EffectTimer::Sweep);
-  manualRate_ = 0;
+  leaveSweep();
   state_.frequency = 1000.0f;
   host_.setSweepStartText("1000");
   rebuild();

@@ -137,8 +137,9 @@ TEST_P(SweepRescale, KeepsThePitchOrRefusesWithoutChange) {
     EXPECT_EQ(sweep.fields().sweepCurrent, old.sweepCurrent);
     return;
   }
-  EXPECT_NEAR(sweep.soundingFrequency(plan.frequency), before, before * 1e-4);
-  EXPECT_EQ(sweep.fields().sweepLimit, 2 * c.centre);
+  // As exact as whole rates allow: half a sample per second at the lower rate.
+  EXPECT_NEAR(sweep.soundingFrequency(plan.frequency), before, before * 5e-4);
+  EXPECT_EQ(sweep.fields().sweepLimit, 2 * c.centre);  // an even whole end: twice the rate
   SweepTick last;
   int ticks = 50;
   do {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+
+#include <algorithm>
 #include <vector>
 
 namespace vexa {
@@ -103,20 +106,28 @@ INSTANTIATE_TEST_SUITE_P(Table, WobbleCaptions,
                                            CaptionCase{37, 440.5f, " .37 %", "438.9", "442.1"},
                                            CaptionCase{50, 2205.9f, " .5 %", "2194.9", "2216.9"}));
 
-// The two ways of re-centring a running or restarted swing: switching it on again, and a
-// rebuild of the tone (or the depth knob) while it runs.
-enum class Recentre { SwitchedOnAgain, ToneRebuilt };
+// Switching the swing on again restarts it from the new centre; a rebuild of the tone (or the
+// depth knob) while it runs moves the centre but keeps the swing's place and direction, so
+// rebuilds as frequent as modulation's do not hold it at the centre.
+struct RecentreCase {
+  const char* name;
+  bool switchedOnAgain;
+  std::int32_t firstTick;  // the rate of the first tick after re-centring on 24000
+};
 
-class WobbleRecentre : public ::testing::TestWithParam<Recentre> {};
+void PrintTo(const RecentreCase& c, std::ostream* os) { *os << c.name; }
 
-TEST_P(WobbleRecentre, KeepsTheDirectionAndContinuesFromTheNewCentre) {
+class WobbleRecentre : public ::testing::TestWithParam<RecentreCase> {};
+
+TEST_P(WobbleRecentre, KeepsTheDirection) {
   Wobbulation wob;
   wob.depthChanged(50, 48000, 1000.0f);
   wob.start(48000);
-  runTicks(wob, 11);  // past the upper limit: now falling
+  runTicks(wob, 11);  // one step past the upper limit, 48264: now falling
   ASSERT_TRUE(wob.fields().wobFalling);
+  ASSERT_EQ(wob.fields().wobCurrent, 48264);
 
-  if (GetParam() == Recentre::SwitchedOnAgain) {
+  if (GetParam().switchedOnAgain) {
     wob.start(24000);
   } else {
     wob.CalculateWobbulation(24000, 500.0f);
@@ -124,11 +135,30 @@ TEST_P(WobbleRecentre, KeepsTheDirectionAndContinuesFromTheNewCentre) {
   EXPECT_TRUE(wob.fields().wobFalling);
   EXPECT_EQ(wob.fields().wobCentre, 24000);
   EXPECT_EQ(wob.fields().wobStep, 12);
-  EXPECT_EQ(wob.tick(), 24000 - 12);
+  EXPECT_EQ(wob.tick(), GetParam().firstTick);
 }
 
-INSTANTIATE_TEST_SUITE_P(Both, WobbleRecentre,
-                         ::testing::Values(Recentre::SwitchedOnAgain, Recentre::ToneRebuilt));
+INSTANTIATE_TEST_SUITE_P(
+    Both, WobbleRecentre,
+    ::testing::Values(RecentreCase{"SwitchedOnAgain", true, 24000 - 12},
+                      RecentreCase{"ToneRebuilt", false, 24132 - 12}),  // 48264 / 2, falling
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WobbleRecentre, RebuildsAfterEveryTickStillSwingToBothLimits) {
+  Wobbulation wob;
+  wob.depthChanged(100, 48000, 1000.0f);
+  wob.start(48000);
+  std::int32_t lowest = 48000, highest = 48000;
+  for (int t = 0; t < 200; ++t) {
+    const std::int32_t rate = wob.tick();
+    lowest = std::min(lowest, rate);
+    highest = std::max(highest, rate);
+    wob.CalculateWobbulation(48000, 1000.0f);
+  }
+  EXPECT_EQ(wob.fields().wobCentre, 48000) << "the centre never wanders";
+  EXPECT_EQ(lowest, 48000 - 480 - 48);
+  EXPECT_EQ(highest, 48000 + 480 + 48);
+}
 
 }  // namespace
 }  // namespace vexa

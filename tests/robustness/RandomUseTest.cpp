@@ -1,22 +1,27 @@
 // Random use of the real window: a seeded storm of clicks on every switch, lamp and button,
 // drags on every knob, moves of every scroll bar, key presses and pastes of random text into
 // the sweep boxes, with wobbulation, chop, modulation and sweeps running and their timers
-// ticking. The quick rules of RobustWindow.h and the mixer's output are checked after every
-// action, every rule (each sample of the last rebuild synthesised again) every 1000 events and
-// at the end. The storm's length is its count of input events.
+// ticking. The quick rules of RobustWindow.h, the pitch model of PitchModel.h (on the mixer's
+// rendered sound) and the mixer's output are checked after every action, every rule (each
+// sample of the last rebuild synthesised again) every 1000 events and at the end. The storm's
+// length is its count of input events.
 //
-// The inputs follow from the seed, which is printed with any failure (VEXA_STORM_SEED replaces
-// the fixed one); the real timers tick when they will. A broken rule lists the last inputs.
+// Everything follows from the seed, which is printed with any failure (VEXA_STORM_SEED
+// replaces the fixed one): the effect timers tick only when the storm delivers a tick by hand,
+// so a failure replays exactly. A broken rule lists the last inputs.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <deque>
+#include <memory>
 #include <random>
 
+#include "PitchModel.h"
 #include "RobustWindow.h"
 
 namespace vexa {
@@ -35,7 +40,13 @@ std::uint32_t stormSeed() {
 
 class Storm {
  public:
-  Storm(test::RobustWindow& w, std::uint32_t seed) : w_(w), rng_(seed) {}
+  Storm(test::RobustWindow& w, std::uint32_t seed)
+      : w_(w),
+        rng_(seed),
+        ticks_{std::make_unique<test::HeldTicks>(w.form().TimerWob),
+               std::make_unique<test::HeldTicks>(w.form().tmrChop),
+               std::make_unique<test::HeldTicks>(w.form().tmrMod),
+               std::make_unique<test::HeldTicks>(w.form().tmrSweep)} {}
 
   // One random action; returns the number of input events it delivered.
   int act() {
@@ -230,18 +241,18 @@ class Storm {
     return 7;
   }
 
-  // A tick of a running effect timer, delivered between inputs.
+  // A tick of a running effect timer, delivered between inputs; modulation twice as often.
   int tickTimer() {
-    const Form& f = w_.form();
-    std::vector<QTimer*> timers{f.TimerWob, f.tmrChop, f.tmrMod, f.tmrSweep, f.tmrMod};
-    QTimer* timer = any(timers);
-    note("tick " + timer->objectName().toStdString());
-    test::deliverTick(timer);
+    static const char* const names[] = {"TimerWob", "tmrChop", "tmrMod", "tmrSweep", "tmrMod"};
+    const int which = uniform(0, 4);
+    note(std::string("tick ") + names[which]);
+    ticks_[static_cast<std::size_t>(which == 4 ? 2 : which)]->tick();
     return 1;
   }
 
   test::RobustWindow& w_;
   std::mt19937 rng_;
+  std::array<std::unique_ptr<test::HeldTicks>, 4> ticks_;
   std::deque<std::string> log_;
 };
 
@@ -265,6 +276,7 @@ TEST(RandomUse, StormOfInputKeepsEveryRule) {
   ASSERT_EQ(test::joined(test::brokenRules(w)), "");
 
   Storm storm(w, seed);
+  long pitchChecks = 0;
   long events = 0;
   long nextCheckpoint = kCheckpointEvery;
   long loudActions = 0;  // actions after which the output went beyond full scale
@@ -275,12 +287,14 @@ TEST(RandomUse, StormOfInputKeepsEveryRule) {
   };
   for (long action = 1; events < kStormEvents; ++action) {
     events += storm.act();
-    if (action % 8 == 0) QCoreApplication::processEvents();
-    if (action % 64 == 0) QTest::qWait(1);
 
-    // After every action: the quick rules, and a period of what the device would be handed.
-    const std::vector<std::string> broken = test::brokenRules(w, test::Depth::Quick);
+    // After every action: the quick rules, the pitch, and a period of what the device would be
+    // handed.
+    std::vector<std::string> broken = test::brokenRules(w, test::Depth::Quick);
+    const std::vector<std::string> pitch = test::pitchBroken(w);
+    broken.insert(broken.end(), pitch.begin(), pitch.end());
     ASSERT_TRUE(broken.empty()) << failure(action, broken);
+    ++pitchChecks;
     const test::Heard heard = test::hear(w.mixer(), 1);
     ASSERT_TRUE(heard.finite) << failure(action, {"the mixer rendered a value that is not finite"});
     // Beyond full scale is counted apart (FullScale below shows it alone), so that the other
@@ -307,7 +321,8 @@ TEST(RandomUse, StormOfInputKeepsEveryRule) {
                                "first: " << firstLoud;
   // The effects really ran: modulation alone rebuilds the tone on each of its ticks.
   EXPECT_GT(w.window.rebuilds, kStormEvents / 10);
-  std::printf("storm of %ld events: %ld rebuilds\n", events, w.window.rebuilds);
+  std::printf("storm of %ld events: %ld rebuilds, %ld pitch checks\n", events,
+              w.window.rebuilds, pitchChecks);
 }
 
 // The tone at full scale, as the storm reaches it: each shape at level 100 %, the generator on,

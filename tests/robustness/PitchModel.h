@@ -1,0 +1,91 @@
+#pragma once
+// What the window says should sound, checked against what the mixer renders: the pitch that the
+// tone built times the playback factor gives, on the display (or between a sweep's start and
+// end, or inside the wobbulation's Low/High band), and never a tone at or above half the sample
+// rate. Empty when all hold. UI thread only.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "RobustWindow.h"
+#include "SignalAnalysis.h"
+#include "audio/AudioFormat.h"
+
+namespace vexa::test {
+
+inline std::vector<std::string> pitchBroken(RobustWindow& w) {
+  std::vector<std::string> broken;
+  const auto rule = [&broken](bool holds, const std::string& what) {
+    if (!holds) broken.push_back(what);
+  };
+  const Generator& g = w.window.generator();
+  const GeneratorState& s = g.state();
+  const Form& f = w.form();
+  const SoundBuffer& buffer = *s.soundBuffer;
+  const double own = buffer.format().samplesPerSec;
+  const double rate = buffer.getFrequency();
+  const double built = s.frequency;
+  const double sounding = built * rate / own;
+
+  rule(carriesTone(s.sampleRate, built),
+       "a tone of " + std::to_string(built) + " Hz built at " + std::to_string(s.sampleRate));
+
+  // The wobbulation's swing: one per cent at most, and one step past the limit it shows.
+  const double swing = g.wobbling() ? 0.011 : 0.0;
+  // Rates are whole samples per second: a pitch is as exact as half a sample per second allows.
+  const double exact = 0.5 / rate + 1e-6;
+  const auto within = [exact](double x, double low, double high) {
+    return x >= low * (1 - exact) && x <= high * (1 + exact);
+  };
+  if (g.sweep().running()) {
+    const SweepFields& sw = g.sweep().fields();
+    const double low = std::min(sw.sweepStart, sw.sweepEnd) * (1 - swing);
+    const double high = std::max(sw.sweepStart, sw.sweepEnd) * (1 + swing);
+    rule(within(sounding, low, high), "the sweep sounds " + std::to_string(sounding) +
+                                          " Hz outside " + std::to_string(low) + ".." +
+                                          std::to_string(high));
+    const double shown = f.LCDDisplay1->Value();
+    rule(within(shown, std::floor(low) - 1, std::ceil(high) + 1),
+         "the display shows " + std::to_string(shown) + " Hz during a sweep of " +
+             std::to_string(sw.sweepStart) + " to " + std::to_string(sw.sweepEnd));
+  } else {
+    const double shown = f.LCDDisplay1->Value();
+    rule(std::abs(shown - std::round(built * 10) / 10) < 1e-6,
+         "the display shows " + std::to_string(shown) + " Hz, the tone is " +
+             std::to_string(built));
+    const double nominal = built * g.nominalRate() / own;
+    rule(within(sounding, nominal * (1 - swing), nominal * (1 + swing)),
+         "sounds " + std::to_string(sounding) + " Hz, the nominal pitch is " +
+             std::to_string(nominal));
+    if (g.wobbling()) {
+      const double low = f.lblFreq[0]->text().toDouble();
+      const double high = f.lblFreq[1]->text().toDouble();
+      const double step = (high - low) / 20 + 0.1;  // one tenth of the deviation, and rounding
+      rule(within(sounding, low - step, high + step),
+           "wobbles to " + std::to_string(sounding) + " Hz outside the band shown " +
+               f.lblFreq[0]->text().toStdString() + " to " + f.lblFreq[1]->text().toStdString());
+    }
+  }
+
+  // On sound, where the tone is loud enough and fast enough to count its cycles.
+  const bool audible = buffer.isPlaying() && buffer.getVolume() > kVolumeSilent &&
+                       std::abs(s.ampFactor) * s.level >= 0.2f;
+  if (audible && sounding >= 200.0 && sounding <= 20000.0) {
+    Mixer& mixer = w.mixer();
+    const int deviceRate = mixer.deviceRate();
+    std::vector<float> out(static_cast<std::size_t>(deviceRate / 10 * mixer.channels()));
+    mixer.render(out.data(), deviceRate / 50);  // past any fade or ramp
+    mixer.render(out.data(), deviceRate / 10);
+    if (rms(out) > 0.05) {
+      const double heard = measureFrequency(out, deviceRate);
+      rule(std::abs(heard - sounding) <= sounding * 0.005,
+           "heard " + std::to_string(heard) + " Hz where " + std::to_string(sounding) +
+               " Hz should sound");
+    }
+  }
+  return broken;
+}
+
+}  // namespace vexa::test
