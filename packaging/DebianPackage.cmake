@@ -2,11 +2,11 @@
 # The libraries it needs come from dpkg-shlibdeps (dpkg-dev); the fonts the window is drawn
 # with are loaded at run time, so no linker sees them and they are named here.
 
-set(VEXA_PACKAGE_MAINTAINER "The Vexa team <vexa@users.noreply.invalid>"
+set(VEXA_PACKAGE_MAINTAINER "Vexa Generator developers <packaging@vexa-generator.org>"
     CACHE STRING "Maintainer written into the Debian package")
 
 set(CPACK_PACKAGE_NAME vexa-generator)
-set(CPACK_PACKAGE_VENDOR "The Vexa team")
+set(CPACK_PACKAGE_VENDOR "The Vexa Generator developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Test-tone generator for speakers, rooms and ears")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "audio/Mixer.h"
 #include "audio/SoundBuffer.h"
 
@@ -14,6 +16,24 @@ constexpr Uint16 kWantedPeriod = 512;
 
 std::string sdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
 
+// What a volume mixer shows for the stream: the program's name, what it plays and the icon of
+// its desktop entry, instead of the binary's name and SDL's generic "Audio Stream".
+constexpr const char* kProgramName = "Vexa Generator";
+constexpr const char* kStreamName = "Test tone";
+constexpr const char* kIconName = "io.github.vexa.Generator";  // Icon= of the desktop entry
+
+// SDL reads its hints when it connects to the sound server, so they are given before the audio
+// subsystem starts. Both are ordinary hints: a user's SDL_AUDIO_DEVICE_* variable still wins.
+// SDL 2 has no hint for an icon; PulseAudio's client library (which SDL uses, against
+// PulseAudio or PipeWire's Pulse server) adds the environment's PULSE_PROP_<property>
+// variables to the stream's properties. Only the first call writes the environment, before
+// SDL's threads exist; a value already there, the user's or an earlier call's, is kept.
+void nameTheStream() {
+  SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, kProgramName);
+  SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, kStreamName);
+  setenv("PULSE_PROP_application.icon_name", kIconName, 0);
+}
+
 }  // namespace
 
 void SoundDevice::renderCallback(void* self, unsigned char* stream, int bytes) {
@@ -25,6 +45,7 @@ void SoundDevice::renderCallback(void* self, unsigned char* stream, int bytes) {
 SoundDevice::SoundDevice(Key) {}
 
 std::unique_ptr<SoundDevice> SoundDevice::openDefault() {
+  nameTheStream();
   // The events subsystem carries the news of a lost output.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
     throw SoundDeviceError(sdlError("the audio system could not start"));

@@ -26,7 +26,11 @@ class SoundDeviceError : public std::runtime_error {
 class SoundDevice {
  public:
   // Opens the default output and starts it (silent until a buffer plays). Throws
-  // SoundDeviceError when no output can be opened.
+  // SoundDeviceError when no output can be opened. The sound server lists the stream as
+  // "Test tone" of "Vexa Generator" with the desktop entry's icon, unless the user's
+  // environment names them otherwise: SDL's hints are set, and the first call adds
+  // PULSE_PROP_application.icon_name to the process environment (setenv), so no other thread
+  // may change the environment meanwhile.
   static std::unique_ptr<SoundDevice> openDefault();
   // A device with no sound output behind it: nothing calls its mixer, so the owner renders it
   // with Mixer::render (tests and offline rendering).

@@ -10,20 +10,22 @@ trap 'rm -rf "$scratch"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-if ! "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/log" 2>&1; then
-  cat "$scratch/log" >&2
-  fail "cpack -G DEB failed"
-fi
+deb=$(bash "$here/build_package.sh" "$cpack" "$build" "$scratch/out" "$version")
 arch=$(dpkg --print-architecture)
-deb=$scratch/out/vexa-generator_${version}_$arch.deb
-[ -f "$deb" ] || fail "cpack did not write ${deb##*/}; it wrote: $(ls "$scratch/out")"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = vexa-generator ] || fail "Package is '$(field Package)'"
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not $version"
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)'"
 [ "$(field Section)" = sound ] || fail "Section is '$(field Section)'"
-[[ $(field Maintainer) == *" <"*"@"*">" ]] || fail "Maintainer '$(field Maintainer)' is not 'Name <address>'"
+maintainer=$(field Maintainer)
+[[ $maintainer == *" <"*"@"*">" ]] || fail "Maintainer '$maintainer' is not 'Name <address>'"
+# A real address, not a stand-in: no domain reserved for examples and tests, no no-reply box.
+domain=${maintainer##*@} domain=${domain%>}
+case $domain in
+  *.invalid | *.test | *.localhost | localhost | example.* | *.example | *.example.* | *noreply*)
+    fail "Maintainer '$maintainer' is a placeholder" ;;
+esac
 [ -n "$(field Description)" ] || fail "no Description"
 
 # The package names in Depends, alternatives and version constraints dropped.

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The program as a sound server lists it. Against a private PulseAudio server (a null sink, so
+# nothing is heard, in a scratch folder, so the user's own server and settings are untouched)
+# the program's stream must read "Test tone" from "Vexa Generator", with the icon of its
+# desktop entry. Skipped (exit 77) where PulseAudio and pactl are not installed.
+#   test_sound_server.sh GENERATOR DESKTOP_ENTRY
+set -euo pipefail
+generator=$1 desktop=$2
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+for tool in pulseaudio pactl; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed (Debian packages pulseaudio, pulseaudio-utils)"
+    exit 77
+  fi
+done
+
+scratch=$(mktemp -d)
+pids=()
+# Both are killed outright: neither holds anything that outlives the scratch folder.
+cleanup() {
+  for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+  { wait; } 2>/dev/null
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+export LC_ALL=C HOME=$scratch XDG_RUNTIME_DIR=$scratch XDG_CONFIG_HOME=$scratch/config
+export PULSE_SERVER=unix:$scratch/native
+pulseaudio --daemonize=no --exit-idle-time=-1 --use-pid-file=no -n \
+  --load=module-null-sink \
+  --load="module-native-protocol-unix auth-anonymous=1 socket=$scratch/native" \
+  >"$scratch/server.log" 2>&1 &
+pids+=($!)
+
+# Waits up to ten seconds for COMMAND to succeed.
+await() {
+  for _ in $(seq 100); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+await pactl info >/dev/null 2>&1 || fail "the private PulseAudio server did not start:"$'\n'"$(cat "$scratch/server.log")"
+
+# Names the caller's environment may hold are the user's, not the program's: leave them out.
+env -u SDL_AUDIO_DEVICE_APP_NAME -u SDL_AUDIO_DEVICE_STREAM_NAME \
+    -u PULSE_PROP_application.icon_name -u PULSE_PROP \
+    QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=pulseaudio \
+    "$generator" >"$scratch/generator.log" 2>&1 &
+pids+=($!)
+playing() { pactl list sink-inputs | grep -q '^Sink Input #'; }
+await playing || fail "no stream reached the server; the program said:"$'\n'"$(cat "$scratch/generator.log")"
+
+inputs=$(pactl list sink-inputs)
+# The value of one property of the stream, as pactl prints it: `name = "value"`.
+property() { sed -n "s/^[[:space:]]*$1 = \"\\(.*\\)\"\$/\\1/p" <<<"$inputs" | head -n 1; }
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+[ -n "$icon" ] || fail "$desktop has no Icon="
+
+for expected in "application.name=Vexa Generator" "media.name=Test tone" "application.icon_name=$icon"; do
+  name=${expected%%=*} value=${expected#*=}
+  [ "$(property "$name")" = "$value" ] ||
+    fail "the server lists $name as '$(property "$name")', not '$value':"$'\n'"$inputs"
+done
+echo "the server lists the stream as 'Test tone' of 'Vexa Generator' with the icon $icon"
