@@ -11,6 +11,7 @@
 #include "frequency/FrequencyScale.h"
 #include "ui/ChopPanel.h"
 #include "ui/DigitalSelector.h"
+#include "ui/FormAccessibility.h"
 #include "ui/FormLayout.h"
 #include "ui/FormStyle.h"
 #include "ui/ModulationPanel.h"
@@ -36,6 +37,9 @@ GeneratorWindow::GeneratorWindow(QWidget* parent)
   setAutoFillBackground(true);
   setFixedSize(twipsToPixels(kClientTwips.width()), twipsToPixels(kClientTwips.height()));
   form_ = Form::build(*this);
+  describeForm(*this, form_, [this] {
+    return QString::fromStdString(formatFixed(generator_.state().frequency, 1)) + " Hz";
+  });
   const auto beep = [this] { beep_(); };
   selector_ = new DigitalSelector(form_, generator_, this);
   wobbulation_ = new WobbulationPanel(form_, generator_, this);
@@ -119,6 +123,13 @@ void GeneratorWindow::drawTrace(float frequency, float level) {
       frequency, level, state.shape, state.ampFactor, inner.width(), inner.height());
   form_.lblGraph->setText(QString::fromStdString(picture.caption));
   form_.picOsc->draw(picture);
+  // A screen reader hears what the picture shows, only when that changes (under amplitude
+  // modulation the trace is drawn every millisecond).
+  const QString description = QStringLiteral("%1 wave, %2 across")
+                                  .arg(form_.bttnShape[state.shape]->Caption(), form_.lblGraph->text());
+  if (description != form_.picOsc->accessibleDescription()) {
+    form_.picOsc->setAccessibleDescription(description);
+  }
 }
 
 void GeneratorWindow::showHeader(const std::string& caption) {
