@@ -37,6 +37,10 @@ const AccessibleName kNames[] = {
     {{"Command2", -1}, "Reset playback rate"},
     {{"hscMod", -1}, "Amplitude modulation"},
     {{"picOsc", -1}, "Oscilloscope"},
+    // Frames whose caption is a label of their own, or is not shown.
+    {{"Frame8", -1}, "Wobbulation"},
+    {{"Frame3", -1}, "Chop"},
+    {{"Frame4", -1}, "Digital Selector"},
 };
 
 struct LabelFor {

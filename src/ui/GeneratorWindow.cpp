@@ -18,6 +18,7 @@
 #include "ui/OutputWatch.h"
 #include "ui/SweepBoxFilter.h"
 #include "ui/SweepPanel.h"
+#include "ui/WindowAccessibility.h"
 #include "ui/WobbulationPanel.h"
 
 namespace vexa {
@@ -27,6 +28,7 @@ GeneratorWindow::GeneratorWindow(QWidget* parent)
                           Qt::WindowCloseButtonHint),
       generator_(*this),
       beep_(&QApplication::beep) {
+  installWindowAccessibility();
   // The class is GeneratorWindow; the window keeps its own name, which a knob shares.
   setObjectName("hscrolPercent");
   setWindowTitle(kWindowCaption);

@@ -5,6 +5,7 @@
 #include "controls/accessible/AccessibleFactory.h"
 #include "ui/DigitWheel.h"
 #include "ui/DigitWheelAccessible.h"
+#include "ui/GeneratorWindow.h"
 #include "ui/OscilloscopePanel.h"
 
 namespace vexa {
@@ -12,6 +13,9 @@ namespace vexa {
 namespace {
 
 QAccessibleInterface* windowInterface(const QString& className, QObject* object) {
+  if (asksFor(className, GeneratorWindow::staticMetaObject)) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  }
   if (asksFor(className, DigitWheel::staticMetaObject)) {
     return new DigitWheelAccessible(static_cast<DigitWheel*>(object));
   }

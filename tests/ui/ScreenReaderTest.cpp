@@ -45,6 +45,12 @@ class ScreenReader : public ::testing::Test {
   test::WindowFixture w;
 };
 
+TEST_F(ScreenReader, FindsAWindowNamedByItsCaption) {
+  QAccessibleInterface* window = accessible(&w.window);
+  EXPECT_EQ(window->role(), QAccessible::Window);
+  EXPECT_EQ(window->text(QAccessible::Name), "Vexa Generator 1.0");
+}
+
 TEST_F(ScreenReader, ReachesOnlyNamedControls) {
   int reached = 0;
   for (QAccessibleInterface* iface : tree()) {
@@ -73,7 +79,9 @@ TEST_P(ScreenReaderAtStart, ReadsRoleNameAndValue) {
   QAccessibleInterface* iface = of(expected.control);
   EXPECT_EQ(iface->role(), expected.role);
   EXPECT_EQ(iface->text(QAccessible::Name), expected.name);
-  if (expected.value != nullptr) EXPECT_EQ(iface->text(QAccessible::Value), expected.value);
+  if (expected.value != nullptr) {
+    EXPECT_EQ(iface->text(QAccessible::Value), expected.value);
+  }
 }
 
 // The window after start-up: 1000.0 Hz, level 50 %, chop knobs at 30, every effect off.
@@ -105,7 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"HScroll1", QAccessible::ScrollBar, "Playback rate", "4800"},
         Reading{"Command2", QAccessible::Button, "Reset playback rate", nullptr},
         Reading{"hscMod", QAccessible::ScrollBar, "Amplitude modulation", "0"},
-        Reading{"picOsc", QAccessible::Graphic, "Oscilloscope", nullptr}),
+        Reading{"picOsc", QAccessible::Graphic, "Oscilloscope", nullptr},
+        Reading{"Frame8", QAccessible::Grouping, "Wobbulation", nullptr},
+        Reading{"Frame3", QAccessible::Grouping, "Chop", nullptr},
+        Reading{"Frame4", QAccessible::Client, "Digital Selector", nullptr}),
     [](const auto& info) {
       std::string name = info.param.control;
       std::erase_if(name, [](char c) { return c == '(' || c == ')'; });
