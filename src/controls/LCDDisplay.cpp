@@ -8,6 +8,8 @@
 #include "controls/LcdDigits.h"
 #include "controls/LcdFrame.h"
 #include "controls/LcdGeometry.h"
+#include "controls/accessible/AccessibleEvents.h"
+#include "controls/accessible/ControlAccessibility.h"
 
 namespace vexa {
 
@@ -27,6 +29,7 @@ QString digitPicturePath(int number) {
 
 LCDDisplay::LCDDisplay(QWidget* parent)
     : QWidget(parent), places_{lcdPicture(digitSize_, kLcdZero)} {
+  installControlAccessibility();
   setAutoFillBackground(true);
   LayoutDigits();
   ClearDisplay();
@@ -75,8 +78,12 @@ void LCDDisplay::UpdateValue() {
   const std::size_t count = std::min(places_.size(), shown.offsets.size());
   const std::vector<int> before = places_;
   for (std::size_t k = 0; k < count; ++k) places_[k] = lcdPicture(digitSize_, shown.offsets[k]);
-  // The same digits again (every rebuild of an unchanged tone) need no repaint.
-  if (places_ != before) update();
+  // The same digits again (every rebuild of an unchanged tone) need no repaint and tell a
+  // screen reader nothing new.
+  if (places_ != before) {
+    update();
+    notifyNameChanged(this);
+  }
   if (shown.failed) emit Error();
 }
 
@@ -86,12 +93,21 @@ void LCDDisplay::LayoutDigits() {
   places_.resize(1);
   places_.resize(static_cast<std::size_t>(std::max<int>(digitCount_, 1)), places_.front());
   update();
+  notifyNameChanged(this);
 }
 
 void LCDDisplay::ClearDisplay() {
   drawnBorderStyle_ = borderStyle_;
   std::fill(places_.begin(), places_.end(), lcdPicture(digitSize_, lcdLeadingOffset(leadingChar_)));
   update();
+  notifyNameChanged(this);
+}
+
+QString LCDDisplay::shownText() const {
+  std::vector<int> offsets;
+  offsets.reserve(places_.size());
+  for (const int picture : places_) offsets.push_back(picture - lcdPicture(digitSize_, kLcdZero));
+  return QString::fromStdString(lcdText(offsets));
 }
 
 void LCDDisplay::initProperties() {

@@ -49,6 +49,13 @@ class LCDDisplay : public QWidget {
 
   // The number of the digit picture in each place, leftmost first.
   const std::vector<int>& shownPictures() const { return places_; }
+  // The places read back as text ("440.5"; empty while they are blank).
+  QString shownText() const;
+
+  // The unit assistive technology reads after the number shown ("Hz"); nothing draws it.
+  // Empty for a new display.
+  const QString& unit() const { return unit_; }
+  void setUnit(const QString& unit) { unit_ = unit; }
 
   void initProperties();
   void readProperties(const PropertyBag& bag);
@@ -74,6 +81,7 @@ class LCDDisplay : public QWidget {
   std::vector<int> places_;  // picture numbers, one per place; place 0 always exists
   // The frame drawn on the surface by the last ClearDisplay; LayoutDigits wipes it.
   qint32 drawnBorderStyle_ = 0;
+  QString unit_;
 };
 
 }  // namespace vexa

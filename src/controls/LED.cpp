@@ -6,6 +6,7 @@
 
 #include "controls/FocusOutline.h"
 #include "controls/Twips.h"
+#include "controls/accessible/AccessibleEvents.h"
 
 namespace vexa {
 
@@ -21,10 +22,12 @@ LED::LED(QWidget* parent) : LookControl(parent) {
 }
 
 void LED::setState(bool state) {
+  const bool flipped = state_ != state;
   state_ = state;
   emit propertyChanged(QStringLiteral("State"));
   lit_ = state;
   update();
+  if (flipped) notifyCheckedChanged(this);
 }
 
 QString LED::shownPicture() const {

@@ -54,6 +54,21 @@ LcdPlaces lcdPlaces(double value, int digitCount, int leadingChar) {
   return lcdPlaces(formatGeneral(value), digitCount, leadingChar);
 }
 
+std::string lcdText(std::span<const int> offsets) {
+  std::string text;
+  for (const int offset : offsets) {
+    if (offset >= kLcdZero && offset <= 9) {
+      text += static_cast<char>('0' + offset);
+    } else if (offset >= kLowestOffset && offset < kLcdZero) {
+      text += static_cast<char>('0' + offset + kPointShift);
+      text += '.';
+    } else if (offset == kLcdMinus) {
+      text += '-';
+    }
+  }
+  return text;
+}
+
 int lcdLeadingOffset(int leadingChar) {
   return leadingChar == 1 ? kLcdBlank : kLcdZero;
 }

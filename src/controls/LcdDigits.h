@@ -4,6 +4,8 @@
 // digit with a decimal point at its lower right is the digit - 10, the blank 11 and the minus
 // 14. Pure functions, callable from any thread.
 
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +32,11 @@ LcdPlaces lcdPlaces(std::string_view text, int digitCount, int leadingChar);
 
 // The same for the text of `value`: rounded to 15 significant digits, no trailing zeros.
 LcdPlaces lcdPlaces(double value, int digitCount, int leadingChar);
+
+// What the places show, read back as text: the digits, "." after a digit with its point and
+// "-" for the minus; blanks and the pictures the rendering never uses read as nothing. Five
+// places of blank, 4, 4, 0 with point, 5 read "440.5"; five minus signs "-----".
+std::string lcdText(std::span<const int> offsets);
 
 // The offset that fills a free place: the blank when `leadingChar` is 1, the zero otherwise.
 int lcdLeadingOffset(int leadingChar);

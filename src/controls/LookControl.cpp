@@ -2,9 +2,12 @@
 
 #include <QKeyEvent>
 
+#include "controls/accessible/ControlAccessibility.h"
+
 namespace vexa {
 
 LookControl::LookControl(QWidget* parent) : QWidget(parent), font_(font()) {
+  installControlAccessibility();
   setFocusPolicy(Qt::StrongFocus);
 }
 

@@ -36,6 +36,8 @@ class LookControl : public QWidget {
   void propertyChanged(const QString& name);
 
  protected:
+  friend class LookControlAccessible;  // its press action does what a click does
+
   // Takes keyboard focus (Tab or a click) and marks it with the focus outline.
   explicit LookControl(QWidget* parent);
 

@@ -1,5 +1,6 @@
 #include "controls/kyDial.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -10,6 +11,8 @@
 
 #include "controls/FocusOutline.h"
 #include "controls/Twips.h"
+#include "controls/accessible/AccessibleEvents.h"
+#include "controls/accessible/ControlAccessibility.h"
 
 namespace vexa {
 
@@ -22,6 +25,7 @@ const QString kStripPicture = QStringLiteral(":/knob/strip.png");
 }  // namespace
 
 kyDial::kyDial(QWidget* parent) : QWidget(parent) {
+  installControlAccessibility();
   setFixedSize(kKnobSize, kKnobSize);
   setFocusPolicy(Qt::StrongFocus);
 }
@@ -31,7 +35,14 @@ void kyDial::setValue(qint16 value) {
   if (value_ > kDialMaximum) value_ = kDialMinimum;
   if (value_ < kDialMinimum) value_ = kDialMaximum;
   showCell();
+  announceValue();
   emit propertyChanged(QStringLiteral("Value"));
+}
+
+void kyDial::setValueText(std::function<QString()> text) { valueText_ = std::move(text); }
+
+QString kyDial::valueText() const {
+  return valueText_ ? valueText_() : QString::number(value_);
 }
 
 void kyDial::initProperties() {
@@ -95,6 +106,16 @@ void kyDial::turnTo(qint16 value) {
   value_ = value;
   emit DialChange(value_);
   showCell();
+  announceValue();
+}
+
+void kyDial::announceValue() {
+  if (!QAccessible::isActive()) return;  // nobody listens: spare the host's text
+  QString text = valueText();
+  if (value_ == announcedValue_ && text == announcedText_) return;
+  announcedValue_ = value_;
+  announcedText_ = std::move(text);
+  notifyValueChanged(this, value_);
 }
 
 void kyDial::showCell() {

@@ -10,7 +10,9 @@
 // during the call, and a handler that writes it changes the dial's value. Handlers must leave
 // it within 0..100.
 
+#include <QString>
 #include <QWidget>
+#include <functional>
 
 #include "controls/DialStep.h"
 #include "controls/PropertyBag.h"
@@ -31,6 +33,13 @@ class kyDial : public QWidget {
   // The film-strip cell shown. Loading stored properties does not change it.
   int cell() const { return cell_; }
 
+  // The value as assistive technology reads it: the quantity the knob sets, in the words of
+  // `text`, which the host supplies ("1000.0 Hz", "50%"); the bare Value while it supplies
+  // none. `text` is asked after DialChange has run and whenever a screen reader asks, so it
+  // reads the host's state as the handlers left it.
+  void setValueText(std::function<QString()> text);
+  QString valueText() const;
+
   void initProperties();
   void readProperties(const PropertyBag& bag);
   void writeProperties(PropertyBag& bag) const;
@@ -50,15 +59,23 @@ class kyDial : public QWidget {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  friend class DialAccessible;  // a value set by assistive technology is a turn by the user
+
   // A turn by the user: takes the value, raises DialChange and shows the cell the handlers
   // left.
   void turnTo(qint16 value);
   void showCell();
+  // Tells assistive technology of a new value or value text; nothing when neither changed
+  // since it was last told (the host sets the frequency knob on every rebuild of the tone).
+  void announceValue();
 
   qint16 value_ = 0;
   DialPoint last_;
   int cell_ = 0;
   int wheelEighths_ = 0;  // wheel movement not yet a whole notch (high-resolution wheels)
+  std::function<QString()> valueText_;
+  qint16 announcedValue_ = 0;
+  QString announcedText_;
 };
 
 }  // namespace vexa

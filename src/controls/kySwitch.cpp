@@ -6,6 +6,7 @@
 
 #include "controls/FocusOutline.h"
 #include "controls/Twips.h"
+#include "controls/accessible/AccessibleEvents.h"
 
 namespace vexa {
 
@@ -41,12 +42,15 @@ void kySwitch::setValue(bool value) {
 void kySwitch::setCaption(const QString& caption) {
   caption_ = caption;
   update();
+  notifyNameChanged(this);
   emit propertyChanged(QStringLiteral("Caption"));
 }
 
 void kySwitch::ChangeState() {
+  const bool flipped = keyOn_ != value_;
   keyOn_ = value_;
   update();
+  if (flipped) notifyCheckedChanged(this);
 }
 
 QString kySwitch::shownPicture() const {
@@ -64,6 +68,7 @@ void kySwitch::readProperties(const PropertyBag& bag) {
   ChangeState();
   caption_ = bag.readString(u"Caption", kDefaultCaption);
   update();
+  notifyNameChanged(this);
 }
 
 void kySwitch::writeProperties(PropertyBag& bag) const {

@@ -29,6 +29,12 @@ class kySwitch : public LookControl {
   // Shows the picture for the current Value.
   void ChangeState();
 
+  // What assistive technology is told the switch is: one of a group of which one is on (a
+  // radio button), or a lone push-on/push-off key (a checkable button). The switch behaves
+  // the same either way. Off for a new switch.
+  bool isGroupMember() const { return groupMember_; }
+  void setGroupMember(bool member) { groupMember_ = member; }
+
   // The resource path of the key picture shown.
   QString shownPicture() const;
 
@@ -51,6 +57,7 @@ class kySwitch : public LookControl {
   QString caption_;
   bool keyOn_ = false;
   bool pressedOnKey_ = false;
+  bool groupMember_ = false;
 };
 
 }  // namespace vexa

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <stdexcept>
 
+#include "ui/DigitWheel.h"
 #include "ui/FormLayout.h"
 #include "ui/FormProperties.h"
 #include "ui/FormStyle.h"
@@ -58,9 +59,9 @@ QWidget* makeButton(const ControlSpec& spec, QWidget* parent) {
 }
 
 QWidget* makeScrollBar(const ControlSpec& spec, QWidget* parent) {
-  auto* bar = new QScrollBar(
-      spec.kind == ControlKind::VScrollBar ? Qt::Vertical : Qt::Horizontal, parent);
   const ScrollRange range = spec.range.value_or(ScrollRange{});
+  QScrollBar* bar = range.maximumAtTop ? new DigitWheel(parent) : new QScrollBar(parent);
+  bar->setOrientation(spec.kind == ControlKind::VScrollBar ? Qt::Vertical : Qt::Horizontal);
   // A scroll bar's upper arrow always lowers its value. A wheel that shows its highest digit at
   // the top, raised by the upper arrow, therefore holds minus its digit (see wheelDigit).
   const int sign = range.maximumAtTop ? -1 : 1;

@@ -12,6 +12,7 @@
 #include "frequency/FrequencyScale.h"
 #include "ui/ChopPanel.h"
 #include "ui/DigitalSelector.h"
+#include "ui/FormAccessibility.h"
 #include "ui/FormLayout.h"
 #include "ui/FormStyle.h"
 #include "ui/ModulationPanel.h"
@@ -19,6 +20,7 @@
 #include "ui/SweepBoxFilter.h"
 #include "ui/SweepPanel.h"
 #include "ui/TimerInterval.h"
+#include "ui/WindowAccessibility.h"
 #include "ui/WobbulationPanel.h"
 
 namespace vexa {
@@ -28,6 +30,7 @@ GeneratorWindow::GeneratorWindow(QWidget* parent)
                           Qt::WindowCloseButtonHint),
       generator_(*this),
       beep_(&QApplication::beep) {
+  installWindowAccessibility();
   // The class is GeneratorWindow; the window keeps its own name, which a knob shares.
   setObjectName("hscrolPercent");
   setWindowTitle(kWindowCaption);
@@ -38,6 +41,9 @@ GeneratorWindow::GeneratorWindow(QWidget* parent)
   setAutoFillBackground(true);
   setFixedSize(twipsToPixels(kClientTwips.width()), twipsToPixels(kClientTwips.height()));
   form_ = Form::build(*this);
+  describeForm(*this, form_, [this] {
+    return QString::fromStdString(formatFixed(generator_.state().frequency, 1)) + " Hz";
+  });
   selector_ = new DigitalSelector(form_, generator_, this);
   new WobbulationPanel(form_, generator_, this);
   new ChopPanel(form_, generator_, this);
@@ -122,6 +128,13 @@ void GeneratorWindow::drawTrace(float frequency, float level) {
       frequency, level, state.shape, state.ampFactor, inner.width(), inner.height());
   form_.lblGraph->setText(QString::fromStdString(picture.caption));
   form_.picOsc->draw(picture);
+  // A screen reader hears what the picture shows, only when that changes (under amplitude
+  // modulation the trace is drawn every millisecond).
+  const QString description = QStringLiteral("%1 wave, %2 across")
+                                  .arg(form_.bttnShape[state.shape]->Caption(), form_.lblGraph->text());
+  if (description != form_.picOsc->accessibleDescription()) {
+    form_.picOsc->setAccessibleDescription(description);
+  }
 }
 
 void GeneratorWindow::showHeader(const std::string& caption) {

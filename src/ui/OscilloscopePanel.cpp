@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include "ui/WindowAccessibility.h"
+
 namespace vexa {
 
 namespace {
@@ -14,6 +16,7 @@ QColor rgb(std::uint32_t packed) {
 }  // namespace
 
 OscilloscopePanel::OscilloscopePanel(QWidget* parent) : QFrame(parent) {
+  installWindowAccessibility();  // a graphic for assistive technology
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setLineWidth(2);
   setAttribute(Qt::WA_TransparentForMouseEvents);  // the panel takes no input

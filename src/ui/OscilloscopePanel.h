@@ -1,7 +1,8 @@
 #pragma once
 // picOsc: the oscilloscope's dark green panel. It keeps what was last drawn in an image of its
 // own and repaints from it, so the trace survives any repaint. A sunken 2 px border surrounds
-// the inner drawing area. UI thread only.
+// the inner drawing area. Assistive technology reads it as a graphic; the window describes
+// what it draws. UI thread only.
 
 #include <QFrame>
 #include <QImage>

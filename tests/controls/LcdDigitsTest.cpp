@@ -68,6 +68,34 @@ TEST_P(LcdPlacesFailure, PutsTheMinusInEveryPlace) {
 // A point with no digit before it, and a digit with two points (no such picture).
 INSTANTIATE_TEST_SUITE_P(Texts, LcdPlacesFailure, ::testing::Values(".5", "1..5"));
 
+struct ReadBack {
+  const char* name;
+  std::vector<int> offsets;
+  const char* text;
+};
+
+void PrintTo(const ReadBack& readBack, std::ostream* os) {
+  *os << readBack.name;
+}
+
+class LcdTextOfPlaces : public ::testing::TestWithParam<ReadBack> {};
+
+TEST_P(LcdTextOfPlaces, ReadsWhatThePlacesShow) {
+  EXPECT_EQ(lcdText(GetParam().offsets), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, LcdTextOfPlaces,
+    ::testing::Values(ReadBack{"PointInsideADigit", {B, 4, 4, pointed(0), 5}, "440.5"},
+                      ReadBack{"ZeroFillIsShown", {M, 0, 0, 1, 2}, "-0012"},
+                      ReadBack{"MinusBeforeADigitWithPoint", {B, B, M, pointed(0), 5}, "-0.5"},
+                      ReadBack{"CutOffNumber", {1, 2, 3, 4, 5}, "12345"},
+                      ReadBack{"Failure", {M, M, M, M, M}, "-----"},
+                      ReadBack{"AllBlank", {B, B, B, B, B}, ""},
+                      ReadBack{"NoPlaces", {}, ""},
+                      ReadBack{"PicturesNeverUsed", {10, 12, 13}, ""}),
+    [](const ::testing::TestParamInfo<ReadBack>& info) { return info.param.name; });
+
 TEST(LcdPicture, CountsFromThePlainZeroOfTheDigitSize) {
   EXPECT_EQ(lcdPicture(0, 0), 110);
   EXPECT_EQ(lcdPicture(0, pointed(0)), 100);

@@ -1,0 +1,23 @@
+#include "controls/accessible/SwitchAccessible.h"
+
+#include "controls/kySwitch.h"
+
+namespace vexa {
+
+SwitchAccessible::SwitchAccessible(kySwitch* key)
+    : LookControlAccessible(key, QAccessible::Button) {}
+
+kySwitch* SwitchAccessible::key() const { return static_cast<kySwitch*>(widget()); }
+
+QAccessible::Role SwitchAccessible::role() const {
+  return key()->isGroupMember() ? QAccessible::RadioButton : QAccessible::Button;
+}
+
+QString SwitchAccessible::text(QAccessible::Text type) const {
+  if (type == QAccessible::Name && key()->accessibleName().isEmpty()) return key()->Caption();
+  return LookControlAccessible::text(type);
+}
+
+bool SwitchAccessible::isOn() const { return key()->Value(); }
+
+}  // namespace vexa

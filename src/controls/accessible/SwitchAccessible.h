@@ -1,0 +1,27 @@
+#pragma once
+// What a screen reader reads of a kySwitch: a radio button when the window makes it one of a
+// group, a checkable button otherwise; named by its caption, checked while on. Owned by
+// QAccessible's cache; UI thread only.
+
+#include "controls/accessible/LookControlAccessible.h"
+
+namespace vexa {
+
+class kySwitch;
+
+class SwitchAccessible : public LookControlAccessible {
+ public:
+  explicit SwitchAccessible(kySwitch* key);
+
+  QAccessible::Role role() const override;
+  // The name the window gives, or else the caption.
+  QString text(QAccessible::Text type) const override;
+
+ protected:
+  bool isOn() const override;
+
+ private:
+  kySwitch* key() const;
+};
+
+}  // namespace vexa

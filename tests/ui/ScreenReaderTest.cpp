@@ -1,0 +1,239 @@
+// The window as a screen reader meets it, walked through QAccessible: every control it can
+// reach has a name, the role of what it is and its value or state; these follow clicks, drags
+// and keys, a screen reader's own actions work the window, and every change is announced.
+#include <QAccessibleActionInterface>
+#include <QAccessibleValueInterface>
+#include <QApplication>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+#include <set>
+#include <vector>
+
+#include "AccessibilityRecorder.h"
+#include "WindowFixture.h"
+
+namespace vexa {
+namespace {
+
+using test::accessible;
+
+void collect(QAccessibleInterface* iface, std::vector<QAccessibleInterface*>& out) {
+  out.push_back(iface);
+  for (int i = 0; i < iface->childCount(); ++i) collect(iface->child(i), out);
+}
+
+QString nameOf(QAccessibleInterface* iface) {
+  return iface->object() != nullptr ? iface->object()->objectName() : QString("?");
+}
+
+// The recorder comes first: the window is built while a screen reader listens.
+class ScreenReader : public ::testing::Test {
+ protected:
+  QAccessibleInterface* of(const char* name) {
+    auto* control = w.window.findChild<QObject*>(name);
+    if (control == nullptr) throw std::logic_error(std::string("no control ") + name);
+    return accessible(control);
+  }
+  QString text(const char* name, QAccessible::Text which) { return of(name)->text(which); }
+  std::vector<QAccessibleInterface*> tree() {
+    std::vector<QAccessibleInterface*> all;
+    collect(accessible(&w.window), all);
+    return all;
+  }
+
+  test::AccessibilityRecorder heard;
+  test::WindowFixture w;
+};
+
+TEST_F(ScreenReader, FindsAWindowNamedByItsCaption) {
+  QAccessibleInterface* window = accessible(&w.window);
+  EXPECT_EQ(window->role(), QAccessible::Window);
+  EXPECT_EQ(window->text(QAccessible::Name), "Vexa Generator 1.0");
+}
+
+TEST_F(ScreenReader, ReachesOnlyNamedControls) {
+  int reached = 0;
+  for (QAccessibleInterface* iface : tree()) {
+    if (!iface->state().focusable || iface->state().invisible) continue;
+    ++reached;
+    EXPECT_FALSE(iface->text(QAccessible::Name).trimmed().isEmpty()) << nameOf(iface).toStdString();
+  }
+  EXPECT_GT(reached, 0);
+}
+
+struct Reading {
+  const char* control;
+  QAccessible::Role role;
+  const char* name;
+  const char* value;  // nullptr: the control has none
+};
+
+void PrintTo(const Reading& reading, std::ostream* os) {
+  *os << reading.control;
+}
+
+class ScreenReaderAtStart : public ScreenReader, public ::testing::WithParamInterface<Reading> {};
+
+TEST_P(ScreenReaderAtStart, ReadsRoleNameAndValue) {
+  const Reading& expected = GetParam();
+  QAccessibleInterface* iface = of(expected.control);
+  EXPECT_EQ(iface->role(), expected.role);
+  EXPECT_EQ(iface->text(QAccessible::Name), expected.name);
+  if (expected.value != nullptr) {
+    EXPECT_EQ(iface->text(QAccessible::Value), expected.value);
+  }
+}
+
+// The window after start-up: 1000.0 Hz, level 50 %, chop knobs at 30, every effect off.
+INSTANTIATE_TEST_SUITE_P(
+    Controls, ScreenReaderAtStart,
+    ::testing::Values(
+        Reading{"ctDial1", QAccessible::Dial, "Frequency", "1000.0 Hz"},
+        Reading{"ctDial2", QAccessible::Dial, "Level", "50%"},
+        Reading{"hscrolPercent", QAccessible::Dial, "Wobble depth", " 0 %"},
+        Reading{"hscrChop", QAccessible::Dial, "Chop mark share", " 50 %"},
+        Reading{"HScroll2", QAccessible::Dial, "Chop pulses per second", "5 Hz"},
+        Reading{"scrThousands", QAccessible::SpinBox, "Thousands", "1"},
+        Reading{"scrHundreds", QAccessible::SpinBox, "Hundreds", "0"},
+        Reading{"scrTens", QAccessible::SpinBox, "Tens", "0"},
+        Reading{"scrUnits", QAccessible::SpinBox, "Units", "0"},
+        Reading{"scrDecimal", QAccessible::SpinBox, "Tenths", "0"},
+        Reading{"bttnShape(2)", QAccessible::RadioButton, "Sawtooth", nullptr},
+        Reading{"bttnSamples(0)", QAccessible::RadioButton, "11025", nullptr},
+        Reading{"bttnBuffer(3)", QAccessible::RadioButton, "32768", nullptr},
+        Reading{"bttnDB(0)", QAccessible::RadioButton, "0 db", nullptr},
+        Reading{"bttnOnOff(1)", QAccessible::RadioButton, "ON", nullptr},
+        Reading{"LED1", QAccessible::CheckBox, "Wobbulation", nullptr},
+        Reading{"chkChop", QAccessible::CheckBox, "Chop", nullptr},
+        Reading{"LCDDisplay1", QAccessible::StaticText, "1000 Hz", "1000 Hz"},
+        Reading{"LCDDisplay2", QAccessible::StaticText, "1 ms", "1 ms"},
+        Reading{"txtSweep(0)", QAccessible::EditableText, "Start Freq.", "1000"},
+        Reading{"txtSweep(1)", QAccessible::EditableText, "End Freq.", "1000"},
+        Reading{"txtSweep(2)", QAccessible::EditableText, "Duration Sec.", "100"},
+        Reading{"HScroll1", QAccessible::ScrollBar, "Playback rate", "4800"},
+        Reading{"Command2", QAccessible::Button, "Reset playback rate", nullptr},
+        Reading{"hscMod", QAccessible::ScrollBar, "Amplitude modulation", "0"},
+        Reading{"picOsc", QAccessible::Graphic, "Oscilloscope", nullptr},
+        Reading{"Frame8", QAccessible::Grouping, "Wobbulation", nullptr},
+        Reading{"Frame3", QAccessible::Grouping, "Chop", nullptr},
+        Reading{"Frame4", QAccessible::Client, "Digital Selector", nullptr}),
+    [](const auto& info) {
+      std::string name = info.param.control;
+      std::erase_if(name, [](char c) { return c == '(' || c == ')'; });
+      return name;
+    });
+
+TEST_F(ScreenReader, SwitchesAndLampsAreCheckedAsShown) {
+  const std::set<QString> on = {"bttnShape(0)", "bttnSamples(3)", "bttnBuffer(2)", "bttnDB(0)",
+                                "bttnOnOff(0)"};
+  int checkable = 0;
+  for (QAccessibleInterface* iface : tree()) {
+    if (!iface->state().checkable) continue;
+    ++checkable;
+    EXPECT_EQ(iface->state().checked, on.contains(nameOf(iface))) << nameOf(iface).toStdString();
+  }
+  EXPECT_EQ(checkable, 18 + 2) << "eighteen switches and two lamps";
+}
+
+TEST_F(ScreenReader, DescribesTheOscilloscopePicture) {
+  EXPECT_EQ(text("picOsc", QAccessible::Description), "Sine wave, 15.6 ms across");
+}
+
+TEST_F(ScreenReader, ReadOutsLabelTheirControls) {
+  const std::pair<const char*, const char*> labelled[] = {
+      {"lblVol", "ctDial2"},        {"lblWob", "hscrolPercent"},
+      {"lblChop", "hscrChop"},      {"lblChopFrequency", "HScroll2"},
+      {"lblAmpMod", "hscMod"},      {"Label4(0)", "LCDDisplay1"},
+      {"Label4(1)", "LCDDisplay2"}, {"lblGraph", "picOsc"},
+  };
+  for (const auto& [label, control] : labelled) {
+    bool found = false;
+    for (const auto& [iface, relation] : of(control)->relations(QAccessible::Label)) {
+      found = found || iface->object() == w.window.findChild<QObject*>(label);
+    }
+    EXPECT_TRUE(found) << label << " labels " << control;
+  }
+}
+
+TEST_F(ScreenReader, HearsAClickOnASwitchAndWhatItChangedElsewhere) {
+  heard.clear();
+  test::WindowFixture::click(w.form().bttnShape[1]);
+  EXPECT_TRUE(of("bttnShape(1)")->state().checked);
+  EXPECT_FALSE(of("bttnShape(0)")->state().checked);
+  EXPECT_EQ(heard.count(w.form().bttnShape[1], QAccessible::StateChanged), 1);
+  EXPECT_EQ(heard.count(w.form().bttnShape[0], QAccessible::StateChanged), 1)
+      << "switched off by the click on its neighbour";
+  EXPECT_EQ(text("picOsc", QAccessible::Description), "Square wave, 15.6 ms across");
+  EXPECT_EQ(heard.count(w.form().picOsc, QAccessible::DescriptionChanged), 1);
+}
+
+TEST_F(ScreenReader, HearsEachStepOfADraggedKnob) {
+  heard.clear();
+  w.turn(w.form().ctDial2, 5);
+  EXPECT_EQ(accessible(w.form().ctDial2)->valueInterface()->currentValue(), 55);
+  EXPECT_EQ(text("ctDial2", QAccessible::Value), "55%");
+  EXPECT_EQ(heard.count(w.form().ctDial2, QAccessible::ValueChanged), 5);
+}
+
+TEST_F(ScreenReader, HearsAWheelTurnedByKeyAndTheNewFrequencyEverywhere) {
+  heard.clear();
+  QTest::keyClick(w.form().scrThousands, Qt::Key_Up);
+  EXPECT_EQ(accessible(w.form().scrThousands)->valueInterface()->currentValue(), 2);
+  EXPECT_EQ(text("scrThousands", QAccessible::Value), "2");
+  EXPECT_EQ(text("LCDDisplay1", QAccessible::Name), "2000 Hz");
+  EXPECT_EQ(text("LCDDisplay2", QAccessible::Name), "0.5 ms");
+  EXPECT_EQ(text("ctDial1", QAccessible::Value), "2000.0 Hz");
+  EXPECT_EQ(text("txtSweep(0)", QAccessible::Value), "2000");
+  for (QObject* changed : std::initializer_list<QObject*>{w.form().scrThousands, w.form().ctDial1}) {
+    EXPECT_GE(heard.count(changed, QAccessible::ValueChanged), 1) << changed->objectName().toStdString();
+  }
+  for (QObject* changed : std::initializer_list<QObject*>{w.form().LCDDisplay1, w.form().LCDDisplay2}) {
+    EXPECT_GE(heard.count(changed, QAccessible::NameChanged), 1) << changed->objectName().toStdString();
+  }
+}
+
+TEST_F(ScreenReader, HearsALampClickedAndASwitchWorkedByKey) {
+  heard.clear();
+  test::WindowFixture::click(w.form().LED1, {6, 5});
+  EXPECT_TRUE(of("LED1")->state().checked);
+  EXPECT_EQ(heard.count(w.form().LED1, QAccessible::StateChanged), 1);
+
+  w.form().bttnOnOff[1]->setFocus();
+  QTest::keyClick(w.form().bttnOnOff[1], Qt::Key_Space);
+  EXPECT_TRUE(of("bttnOnOff(1)")->state().checked);
+  EXPECT_FALSE(of("bttnOnOff(0)")->state().checked);
+  EXPECT_EQ(heard.count(w.form().bttnOnOff[0], QAccessible::StateChanged), 1);
+}
+
+TEST_F(ScreenReader, ItsActionsWorkTheWindow) {
+  of("bttnSamples(0)")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(w.state().sampleRate, 11025);
+  EXPECT_TRUE(of("bttnSamples(0)")->state().checked);
+  EXPECT_FALSE(of("bttnSamples(3)")->state().checked);
+
+  of("ctDial2")->valueInterface()->setCurrentValue(80);
+  EXPECT_EQ(w.state().level, 0.8f);
+  EXPECT_EQ(text("ctDial2", QAccessible::Value), "80%");
+
+  of("scrTens")->valueInterface()->setCurrentValue(3);
+  EXPECT_EQ(w.state().frequency, 1030.0f);
+  EXPECT_EQ(text("LCDDisplay1", QAccessible::Name), "1030 Hz");
+}
+
+TEST_F(ScreenReader, HearsNothingWhenARebuildChangesNothingItReads) {
+  heard.clear();
+  // Amplitude modulation rebuilds the tone every millisecond with the same frequency.
+  for (int i = 0; i < 10; ++i) w.window.generator().GenerateTone(w.state().frequency, w.state().level);
+  for (QObject* control : std::initializer_list<QObject*>{
+           w.form().ctDial1, w.form().LCDDisplay1, w.form().LCDDisplay2, w.form().picOsc}) {
+    for (const auto& event : heard.events()) {
+      EXPECT_FALSE(event.object == control && (event.type == QAccessible::ValueChanged ||
+                                               event.type == QAccessible::NameChanged ||
+                                               event.type == QAccessible::DescriptionChanged))
+          << control->objectName().toStdString();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vexa
