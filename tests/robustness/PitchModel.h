@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,27 @@
 #include "audio/AudioFormat.h"
 
 namespace vexa::test {
+
+// The frequency of a periodic signal from its rising crossings of zero, counting a crossing
+// only once the signal has been below -hysteresis since the last one: the plateaus of a slow
+// 8-bit wave, smoothed by the interpolator, would otherwise chatter across zero.
+inline double risingCrossingFrequency(std::span<const float> s, double sampleRate,
+                                      float hysteresis) {
+  double first = -1, last = -1;
+  int crossings = 0;
+  bool armed = false;
+  for (std::size_t i = 1; i < s.size(); ++i) {
+    if (s[i] < -hysteresis) armed = true;
+    if (armed && s[i - 1] < 0.0f && s[i] >= 0.0f) {
+      const double t = static_cast<double>(i - 1) + s[i - 1] / (s[i - 1] - s[i]);
+      if (first < 0) first = t;
+      last = t;
+      ++crossings;
+      armed = false;
+    }
+  }
+  return crossings < 2 ? 0.0 : (crossings - 1) * sampleRate / (last - first);
+}
 
 inline std::vector<std::string> pitchBroken(RobustWindow& w) {
   std::vector<std::string> broken;
@@ -78,8 +100,10 @@ inline std::vector<std::string> pitchBroken(RobustWindow& w) {
     std::vector<float> out(static_cast<std::size_t>(deviceRate / 10 * mixer.channels()));
     mixer.render(out.data(), deviceRate / 50);  // past any fade or ramp
     mixer.render(out.data(), deviceRate / 10);
-    if (rms(out) > 0.05) {
-      const double heard = measureFrequency(out, deviceRate);
+    const double level = rms(out);
+    if (level > 0.05) {
+      const double heard =
+          risingCrossingFrequency(out, deviceRate, static_cast<float>(level / 2));
       rule(std::abs(heard - sounding) <= sounding * 0.005,
            "heard " + std::to_string(heard) + " Hz where " + std::to_string(sounding) +
                " Hz should sound");
