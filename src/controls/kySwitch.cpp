@@ -2,9 +2,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmap>
 
 #include "controls/FocusOutline.h"
+#include "controls/PictureFile.h"
 #include "controls/Twips.h"
 
 namespace vexa {
@@ -75,11 +75,14 @@ void kySwitch::writeProperties(PropertyBag& bag) const {
 void kySwitch::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), kBackground);
-  painter.drawPixmap(kKey.topLeft(), QPixmap(shownPicture()));
-  painter.setFont(captionFont());
+  painter.drawPixmap(kKey.topLeft(), pictureFile(shownPicture(), paintDensity(painter)));
+  static const QFont font = captionFont();
+  painter.setFont(font);
   painter.setPen(kCaptionColor);
   painter.drawText(QRect(kCaptionAt, rect().bottomRight()), Qt::AlignLeft | Qt::AlignTop, caption_);
-  if (hasFocus()) drawFocusOutline(painter, kKey.adjusted(-2, -2, 2, 2));
+  // One pixel around the key: the key sits 2 px from the top and 1 px from the bottom of the
+  // switch, so the whole outline, bottom edge included, lies inside the switch.
+  if (showsFocusOutline()) drawFocusOutline(painter, kKey.adjusted(-1, -1, 1, 1));
 }
 
 void kySwitch::mousePressEvent(QMouseEvent* event) {
