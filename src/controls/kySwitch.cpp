@@ -20,9 +20,13 @@ constexpr int kHeight = twipsToPixels(360);
 constexpr QColor kBackground(73, 82, 84);
 constexpr QColor kCaptionColor(255, 255, 128);
 
-QFont captionFont() {
-  QFont font(QStringLiteral("Comic Sans MS"), 9);
-  font.setBold(true);
+// Made once: every switch paints its caption in it.
+const QFont& captionFont() {
+  static const QFont font = [] {
+    QFont comic(QStringLiteral("Comic Sans MS"), 9);
+    comic.setBold(true);
+    return comic;
+  }();
   return font;
 }
 
@@ -76,8 +80,7 @@ void kySwitch::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), kBackground);
   painter.drawPixmap(kKey.topLeft(), pictureFile(shownPicture(), paintDensity(painter)));
-  static const QFont font = captionFont();
-  painter.setFont(font);
+  painter.setFont(captionFont());
   painter.setPen(kCaptionColor);
   painter.drawText(QRect(kCaptionAt, rect().bottomRight()), Qt::AlignLeft | Qt::AlignTop, caption_);
   // One pixel around the key: the key sits 2 px from the top and 1 px from the bottom of the
