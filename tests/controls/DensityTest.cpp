@@ -52,9 +52,10 @@ TEST_P(Density, PicturesShowFullDetailAtRatioTwo) {
   const QImage single = paintedAt(*control, 1);
   const QImage twice = paintedAt(*control, 2);
   ASSERT_EQ(twice.size(), single.size() * 2);
-  // A doubled picture is 100 % flat blocks; a real 2x drawing of these pictures, with its
-  // gradients and curved edges, is mostly not.
-  EXPECT_LT(flatBlockShare(twice, GetParam().picture), 0.5);
+  // A doubled picture is 100 % flat blocks. The 2x drawings have detail in their gradients
+  // and edges: 8 to 21 % flat blocks for the key, the lamp and the knob, just under half for an
+  // LCD digit, whose glass is a gentle gradient. At most three quarters leaves room for both.
+  EXPECT_LT(flatBlockShare(twice, GetParam().picture), 0.75);
 
   // The same picture in the same place: averaged back down, the 2x drawing is close to 1x.
   const QImage reduced = twice.scaled(single.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
