@@ -72,23 +72,23 @@ void drawExit(QPainter& p) {
   fillSymbol(p, polygonPath(kArrow), kRed);
 }
 
-Picture symbolPicture(const QString& name, QSize size, const std::function<void(QPainter&)>& draw) {
-  QImage image(size, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
+Picture symbolPicture(const QString& name, QSize size, int scale,
+                      const std::function<void(QPainter&)>& draw) {
+  QImage image = canvas(size, scale, QImage::Format_ARGB32_Premultiplied, Qt::transparent);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   draw(p);
-  Picture picture{QStringLiteral("buttons/%1.png").arg(name), image};
+  Picture picture{scaledPath(QStringLiteral("buttons/%1.png").arg(name), scale), image};
   picture.sitsOn = palette::buttonFace;
   return picture;
 }
 
 }  // namespace
 
-Pictures buttonSymbolPictures() {
-  return {symbolPicture(QStringLiteral("start"), {25, 18}, drawStart),
-          symbolPicture(QStringLiteral("stop"), {16, 16}, drawStop),
-          symbolPicture(QStringLiteral("exit"), {33, 16}, drawExit)};
+Pictures buttonSymbolPictures(int scale) {
+  return {symbolPicture(QStringLiteral("start"), {25, 18}, scale, drawStart),
+          symbolPicture(QStringLiteral("stop"), {16, 16}, scale, drawStop),
+          symbolPicture(QStringLiteral("exit"), {33, 16}, scale, drawExit)};
 }
 
 }  // namespace vexa::artwork

@@ -7,6 +7,6 @@
 
 namespace vexa::artwork {
 
-Pictures buttonSymbolPictures();
+Pictures buttonSymbolPictures(int scale);
 
 }  // namespace vexa::artwork

@@ -110,9 +110,9 @@ void drawKnob(QPainter& p, double pointerDegrees) {
 
 }  // namespace
 
-Picture knobStripPicture() {
-  QImage strip(kFrameWidth, kFrameHeight * kFrameCount, QImage::Format_RGB32);
-  strip.fill(palette::panel);
+Picture knobStripPicture(int scale) {
+  QImage strip = canvas({kFrameWidth, kFrameHeight * kFrameCount}, scale, QImage::Format_RGB32,
+                        palette::panel);
   QPainter p(&strip);
   p.setRenderHint(QPainter::Antialiasing);
   for (int frame = 0; frame < kFrameCount; ++frame) {
@@ -122,7 +122,7 @@ Picture knobStripPicture() {
     drawKnob(p, kFirstPointerDegrees + kDegreesPerFrame * frame);
     p.restore();
   }
-  return {QStringLiteral("knob/strip.png"), strip, kFrameHeight};
+  return {scaledPath(QStringLiteral("knob/strip.png"), scale), strip, kFrameHeight * scale};
 }
 
 }  // namespace vexa::artwork

@@ -68,28 +68,27 @@ void drawLamp(QPainter& p, const QRectF& bezel, double bezelWidth, const Glass& 
 }
 
 Picture lampPicture(const QString& path, QSize size, const QRectF& bezel, double bezelWidth,
-                    const Glass& glass) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(palette::panel);
+                    const Glass& glass, int scale) {
+  QImage image = canvas(size, scale, QImage::Format_RGB32, palette::panel);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   drawLamp(p, bezel, bezelWidth, glass);
-  return {path, image};
+  return {scaledPath(path, scale), image};
 }
 
 }  // namespace
 
-Pictures lampPictures() {
+Pictures lampPictures(int scale) {
   const QSize ledSize{12, 11};
   const QRectF ledBezel{0.5, 0, 11, 11};
   // Both window lamps are shown at the same spot, so the lamp lies at the same place in both;
   // the lit picture's extra column on the right holds its halo.
   const QRectF lampBezel{1, 1, 23, 17};
   return {
-      lampPicture(QStringLiteral("led/off.png"), ledSize, ledBezel, 1.5, kLedOff),
-      lampPicture(QStringLiteral("led/on.png"), ledSize, ledBezel, 1.5, kLedOn),
-      lampPicture(QStringLiteral("lamp/unlit.png"), {25, 19}, lampBezel, 2, kLampUnlit),
-      lampPicture(QStringLiteral("lamp/lit.png"), {26, 19}, lampBezel, 2, kLampLit),
+      lampPicture(QStringLiteral("led/off.png"), ledSize, ledBezel, 1.5, kLedOff, scale),
+      lampPicture(QStringLiteral("led/on.png"), ledSize, ledBezel, 1.5, kLedOn, scale),
+      lampPicture(QStringLiteral("lamp/unlit.png"), {25, 19}, lampBezel, 2, kLampUnlit, scale),
+      lampPicture(QStringLiteral("lamp/lit.png"), {26, 19}, lampBezel, 2, kLampLit, scale),
   };
 }
 

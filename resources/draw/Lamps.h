@@ -7,6 +7,6 @@
 
 namespace vexa::artwork {
 
-Pictures lampPictures();
+Pictures lampPictures(int scale);
 
 }  // namespace vexa::artwork

@@ -144,14 +144,14 @@ QPainterPath glyphPath(const Layout& l, Glyph glyph) {
   return path;
 }
 
-QImage drawDigit(QSize cell, Glyph glyph) {
-  QImage image(cell, QImage::Format_RGB32);
+QImage drawDigit(QSize cell, Glyph glyph, int scale) {
+  QImage image = canvas(cell, scale, QImage::Format_RGB32);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   QLinearGradient glass(0, 0, 0, cell.height());
   glass.setColorAt(0, kGlassTop);
   glass.setColorAt(1, kGlassBottom);
-  p.fillRect(image.rect(), glass);
+  p.fillRect(QRect(QPoint(0, 0), cell), glass);
 
   const Layout l = layoutFor(cell);
   p.setPen(Qt::NoPen);
@@ -165,13 +165,13 @@ QImage drawDigit(QSize cell, Glyph glyph) {
 
 }  // namespace
 
-Pictures lcdDigitPictures() {
+Pictures lcdDigitPictures(int scale) {
   Pictures pictures;
   for (const DigitSet& set : {kSmallSet, kLargeSet}) {
     for (int offset = kFirstOffset; offset <= kLastOffset; ++offset) {
       Picture picture;
-      picture.path = QStringLiteral("digits/%1.png").arg(set.zeroNumber + offset);
-      picture.image = drawDigit(set.cell, glyphAt(offset, set));
+      picture.path = scaledPath(QStringLiteral("digits/%1.png").arg(set.zeroNumber + offset), scale);
+      picture.image = drawDigit(set.cell, glyphAt(offset, set), scale);
       picture.tiles = true;
       pictures.push_back(std::move(picture));
     }

@@ -8,6 +8,6 @@
 
 namespace vexa::artwork {
 
-Pictures lcdDigitPictures();
+Pictures lcdDigitPictures(int scale);
 
 }  // namespace vexa::artwork

@@ -61,20 +61,20 @@ void drawWindow(QPainter& p, bool lit) {
   p.drawRect(glass);
 }
 
-Picture keyPicture(const QString& name, bool lit) {
-  QImage image(kKeySize, QImage::Format_RGB32);
-  image.fill(palette::panel);
+Picture keyPicture(const QString& name, bool lit, int scale) {
+  QImage image = canvas(kKeySize, scale, QImage::Format_RGB32, palette::panel);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   drawKey(p);
   drawWindow(p, lit);
-  return {QStringLiteral("switch/%1.png").arg(name), image};
+  return {scaledPath(QStringLiteral("switch/%1.png").arg(name), scale), image};
 }
 
 }  // namespace
 
-Pictures switchKeyPictures() {
-  return {keyPicture(QStringLiteral("off"), false), keyPicture(QStringLiteral("on"), true)};
+Pictures switchKeyPictures(int scale) {
+  return {keyPicture(QStringLiteral("off"), false, scale),
+          keyPicture(QStringLiteral("on"), true, scale)};
 }
 
 }  // namespace vexa::artwork

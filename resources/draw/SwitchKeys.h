@@ -7,6 +7,6 @@
 
 namespace vexa::artwork {
 
-Pictures switchKeyPictures();
+Pictures switchKeyPictures(int scale);
 
 }  // namespace vexa::artwork

@@ -89,8 +89,16 @@ QPainterPath ventSlots(const QSizeF& area) {
   return vents;
 }
 
-Picture bannerPicture() {
-  QImage banner = brushedMetal(kBannerSize, palette::darkMetal, Qt::Horizontal, 0xbadc0de);
+// Metal whose grain is as fine as the device pixels, seen in window pixels.
+QImage metalCanvas(QSize size, int scale, Qt::Orientation grain, quint32 seed) {
+  QImage metal = brushedMetal(size * scale, palette::darkMetal, grain, seed);
+  metal.setDevicePixelRatio(scale);
+  return metal;
+}
+
+Picture bannerPicture(int scale) {
+  QImage banner = metalCanvas(kBannerSize, scale, Qt::Horizontal, 0xbadc0de);
+  const QRect area(QPoint(0, 0), kBannerSize);
   QPainter p(&banner);
   p.setRenderHint(QPainter::Antialiasing);
 
@@ -99,14 +107,14 @@ Picture bannerPicture() {
   sheen.setColorAt(0, QColor(255, 255, 255, 28));
   sheen.setColorAt(0.45, QColor(255, 255, 255, 0));
   sheen.setColorAt(1, QColor(0, 0, 0, 60));
-  p.fillRect(banner.rect(), sheen);
+  p.fillRect(area, sheen);
 
   const QPainterPath title = titlePath(kBannerSize);
   drawEngraved(p, title);
   drawEngraved(p, grooves(kBannerSize, title.boundingRect()));
   drawEngraved(p, ventSlots(kBannerSize));
-  drawBevel(p, banner.rect());
-  return {QStringLiteral("window/banner.png"), banner};
+  drawBevel(p, area);
+  return {scaledPath(QStringLiteral("window/banner.png"), scale), banner};
 }
 
 void drawScrew(QPainter& p, QPointF centre, double radius, double slotDegrees) {
@@ -129,8 +137,9 @@ void drawScrew(QPainter& p, QPointF centre, double radius, double slotDegrees) {
   p.drawLine(centre - half, centre + half);
 }
 
-Picture stripPicture() {
-  QImage strip = brushedMetal(kStripSize, palette::darkMetal, Qt::Vertical, 0x5ca1ab1e);
+Picture stripPicture(int scale) {
+  QImage strip = metalCanvas(kStripSize, scale, Qt::Vertical, 0x5ca1ab1e);
+  const QRect area(QPoint(0, 0), kStripSize);
   QPainter p(&strip);
   p.setRenderHint(QPainter::Antialiasing);
 
@@ -139,8 +148,8 @@ Picture stripPicture() {
   fold.setColorAt(0, QColor(255, 255, 255, 12));
   fold.setColorAt(0.5, QColor(255, 255, 255, 0));
   fold.setColorAt(1, QColor(0, 0, 0, 60));
-  p.fillRect(strip.rect(), fold);
-  drawBevel(p, strip.rect());
+  p.fillRect(area, fold);
+  drawBevel(p, area);
 
   const double x = kStripSize.width() / 2.0;
   constexpr double kScrewRadius = 4.5;
@@ -148,13 +157,13 @@ Picture stripPicture() {
   drawScrew(p, {x, kInset}, kScrewRadius, 30);
   drawScrew(p, {x, kVisibleStripHeight / 2}, kScrewRadius, 100);
   drawScrew(p, {x, kVisibleStripHeight - kInset}, kScrewRadius, 155);
-  return {QStringLiteral("window/strip.png"), strip};
+  return {scaledPath(QStringLiteral("window/strip.png"), scale), strip};
 }
 
 }  // namespace
 
-Pictures windowPictures() {
-  return {bannerPicture(), stripPicture()};
+Pictures windowPictures(int scale) {
+  return {bannerPicture(scale), stripPicture(scale)};
 }
 
 }  // namespace vexa::artwork

@@ -6,6 +6,6 @@
 
 namespace vexa::artwork {
 
-Pictures windowPictures();
+Pictures windowPictures(int scale);
 
 }  // namespace vexa::artwork

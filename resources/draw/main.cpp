@@ -1,5 +1,5 @@
-// Draws every picture of the generator and writes them as PNG files into a folder, so that the
-// artwork can be made again or changed and made again. Optionally also writes a contact sheet
+// Draws every picture of the generator, at 1x and at 2x ("name@2x.png"), and writes them as PNG
+// files into a folder, so that the artwork can be made again or changed and made again. Optionally also writes a contact sheet
 // of all of them, enlarged, to look at.
 
 #include <QCommandLineParser>
@@ -24,12 +24,12 @@ using vexa::artwork::Pictures;
 
 constexpr int kSheetScale = 4;
 
-Pictures allPictures() {
+Pictures allPictures(int scale) {
   using namespace vexa::artwork;
-  Pictures all = lcdDigitPictures();
-  all.push_back(knobStripPicture());
-  for (Pictures family :
-       {switchKeyPictures(), lampPictures(), buttonSymbolPictures(), windowPictures()}) {
+  Pictures all = lcdDigitPictures(scale);
+  all.push_back(knobStripPicture(scale));
+  for (Pictures family : {switchKeyPictures(scale), lampPictures(scale),
+                          buttonSymbolPictures(scale), windowPictures(scale)}) {
     std::move(family.begin(), family.end(), std::back_inserter(all));
   }
   return all;
@@ -63,12 +63,15 @@ int main(int argc, char* argv[]) {
   if (parser.positionalArguments().size() != 1) parser.showHelp(1);
 
   const QDir folder(parser.positionalArguments().constFirst());
-  const Pictures pictures = allPictures();
   bool ok = true;
-  for (const auto& picture : pictures)
-    ok = save(picture.image, folder.filePath(picture.path)) && ok;
-  if (parser.isSet(sheetOption)) {
-    ok = save(vexa::artwork::contactSheet(pictures, kSheetScale), parser.value(sheetOption)) && ok;
+  for (const int scale : vexa::artwork::kScales) {
+    const Pictures pictures = allPictures(scale);
+    for (const auto& picture : pictures)
+      ok = save(picture.image, folder.filePath(picture.path)) && ok;
+    // The sheet enlarges the 1x pictures, the ones every window shows, pixel by pixel.
+    if (scale == 1 && parser.isSet(sheetOption)) {
+      ok = save(vexa::artwork::contactSheet(pictures, kSheetScale), parser.value(sheetOption)) && ok;
+    }
   }
   return ok ? 0 : 1;
 }

@@ -2,12 +2,12 @@
 
 #include <QEvent>
 #include <QPainter>
-#include <QPixmap>
 #include <algorithm>
 
 #include "controls/LcdDigits.h"
 #include "controls/LcdFrame.h"
 #include "controls/LcdGeometry.h"
+#include "controls/PictureFile.h"
 #include "controls/accessible/AccessibleEvents.h"
 #include "controls/accessible/ControlAccessibility.h"
 
@@ -144,10 +144,13 @@ void LCDDisplay::writeProperties(PropertyBag& bag) const {
 void LCDDisplay::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   paintLcdFrame(painter, size(), drawnBorderStyle_);
+  const qreal density = paintDensity(painter);
   for (std::size_t i = 0; i < places_.size(); ++i) {
     const QRect place = lcdPlaceRect(digitSize_, static_cast<int>(i));
-    painter.drawPixmap(place.topLeft(), QPixmap(digitPicturePath(places_[i])),
-                       QRect(QPoint(0, 0), place.size()));
+    const QPixmap digit = pictureFile(digitPicturePath(places_[i]), density);
+    const qreal ratio = digit.devicePixelRatio();  // the picture's pixels per window pixel
+    painter.drawPixmap(QRectF(place), digit,
+                       QRectF(0, 0, place.width() * ratio, place.height() * ratio));
   }
 }
 

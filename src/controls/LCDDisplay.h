@@ -1,6 +1,7 @@
 #pragma once
 // LCDDisplay: a number shown as a row of LCD digit pictures (":/digits/<number>.png", small
-// 100..124 of 16 x 22 px, large 200..224 of 32 x 45 px) inside a frame. The host sets Value
+// 100..124 of 16 x 22 px, large 200..224 of 32 x 45 px, or their 2x twins at double density)
+// inside a frame. The host sets Value
 // and the digits follow; there is no input. The control is always exactly as large as its
 // digits plus a 4 px margin; any other size the host gives is replaced by that one.
 //

@@ -2,9 +2,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmap>
 
 #include "controls/FocusOutline.h"
+#include "controls/PictureFile.h"
 #include "controls/Twips.h"
 #include "controls/accessible/AccessibleEvents.h"
 
@@ -55,8 +55,8 @@ void LED::enabledWritten(bool enabled) {
 
 void LED::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawPixmap(QPoint(0, 0), QPixmap(shownPicture()));
-  if (hasFocus()) drawFocusOutline(painter, rect());
+  painter.drawPixmap(QPoint(0, 0), pictureFile(shownPicture(), paintDensity(painter)));
+  if (showsFocusOutline()) drawFocusOutline(painter, rect());
 }
 
 void LED::mousePressEvent(QMouseEvent* event) {

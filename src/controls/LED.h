@@ -1,6 +1,6 @@
 #pragma once
 // LED: a fixed 12 x 11 px (180 x 165 twips) lamp showing the Boolean State, drawn from
-// ":/led/off.png" or ":/led/on.png". While Enabled, a left click flips State (telling the host
+// ":/led/off.png" or ":/led/on.png" (their 2x twins at double density). While Enabled, a left click flips State (telling the host
 // that "State" changed) and then raises Click. Writing Enabled also sets the widget's own
 // enabled state, so a disabled lamp receives no clicks at all. Loading stored properties
 // touches neither the picture nor the widget's enabled state. UI thread only.

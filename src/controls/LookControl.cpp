@@ -1,5 +1,6 @@
 #include "controls/LookControl.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 #include "controls/accessible/ControlAccessibility.h"
@@ -12,8 +13,9 @@ LookControl::LookControl(QWidget* parent) : QWidget(parent), font_(font()) {
 }
 
 void LookControl::keyPressEvent(QKeyEvent* event) {
+  if (focusCue_.keyPressed()) update();
   if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
-    activate();
+    if (!event->isAutoRepeat()) activate();
   } else {
     QWidget::keyPressEvent(event);
   }
@@ -21,12 +23,12 @@ void LookControl::keyPressEvent(QKeyEvent* event) {
 
 void LookControl::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
-  update();
+  if (focusCue_.focusIn(event->reason())) update();
 }
 
 void LookControl::focusOutEvent(QFocusEvent* event) {
   QWidget::focusOutEvent(event);
-  update();
+  if (focusCue_.focusOut()) update();
 }
 
 void LookControl::setBackColor(qint32 color) {

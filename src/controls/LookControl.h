@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QWidget>
 
+#include "controls/FocusCue.h"
 #include "controls/PropertyBag.h"
 
 namespace vexa {
@@ -38,11 +39,15 @@ class LookControl : public QWidget {
  protected:
   friend class LookControlAccessible;  // its press action does what a click does
 
-  // Takes keyboard focus (Tab or a click) and marks it with the focus outline.
+  // Takes keyboard focus (Tab or a click) and marks it with the focus outline once the
+  // keyboard is in use (see FocusCue).
   explicit LookControl(QWidget* parent);
 
-  // What a click does; Space on the focused control does the same.
+  // What a click does; pressing Space on the focused control does the same, once per press
+  // (the repeats of a held key are ignored, so an effect does not flip on and off).
   virtual void activate() = 0;
+  // Whether paintEvent draws the focus outline.
+  bool showsFocusOutline() const { return hasFocus() && focusCue_.shown(); }
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
@@ -64,6 +69,7 @@ class LookControl : public QWidget {
   QFont font_;
   qint16 backStyle_ = 0;
   qint16 borderStyle_ = 0;
+  FocusCue focusCue_;
 };
 
 }  // namespace vexa

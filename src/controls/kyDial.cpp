@@ -5,11 +5,11 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QPainter>
-#include <QPixmap>
 #include <algorithm>
 #include <cstdlib>
 
 #include "controls/FocusOutline.h"
+#include "controls/PictureFile.h"
 #include "controls/Twips.h"
 #include "controls/accessible/AccessibleEvents.h"
 #include "controls/accessible/ControlAccessibility.h"
@@ -59,9 +59,11 @@ void kyDial::writeProperties(PropertyBag& bag) const {
 
 void kyDial::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawPixmap(QPoint(0, 0), QPixmap(kStripPicture),
-                     QRect(0, cell_ * kCellHeight, kKnobSize, kKnobSize));
-  if (hasFocus()) drawFocusOutline(painter, rect());
+  const QPixmap strip = pictureFile(kStripPicture, paintDensity(painter));
+  const qreal ratio = strip.devicePixelRatio();  // the strip's pixels per window pixel
+  painter.drawPixmap(QRectF(0, 0, kKnobSize, kKnobSize), strip,
+                     QRectF(0, cell_ * kCellHeight * ratio, kKnobSize * ratio, kKnobSize * ratio));
+  if (hasFocus() && focusCue_.shown()) drawFocusOutline(painter, rect());
 }
 
 void kyDial::mouseMoveEvent(QMouseEvent* event) {
@@ -74,6 +76,7 @@ void kyDial::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void kyDial::keyPressEvent(QKeyEvent* event) {
+  if (focusCue_.keyPressed()) update();
   if (const auto target = dialKeyStep(value_, event->key())) {
     turnTo(*target);
   } else {
@@ -94,12 +97,12 @@ void kyDial::wheelEvent(QWheelEvent* event) {
 
 void kyDial::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
-  update();
+  if (focusCue_.focusIn(event->reason())) update();
 }
 
 void kyDial::focusOutEvent(QFocusEvent* event) {
   QWidget::focusOutEvent(event);
-  update();
+  if (focusCue_.focusOut()) update();
 }
 
 void kyDial::turnTo(qint16 value) {

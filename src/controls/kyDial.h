@@ -2,8 +2,10 @@
 // kyDial: a fixed 37 x 37 px (555 twips) knob turned by dragging with the left mouse button,
 // and, once it has focus, with the arrow keys (one step), Page Up/Down (ten), Home/End (0/100)
 // and the mouse wheel (one step per notch); every such turn raises DialChange like a drag step.
+// The focus outline shows once the keyboard is in use (see FocusCue).
 // Holds Value 0..100 and shows the matching cell of the knob film strip ":/knob/strip.png"
-// (61 cells of 37 x 45 px stacked from the top; the top 37 rows of a cell are seen).
+// (61 cells of 37 x 45 px stacked from the top; the top 37 rows of a cell are seen), or its 2x
+// twin at double density.
 //
 // UI thread only. DialChange passes the dial's own Value by reference: connect it directly
 // (Qt::DirectConnection, or AutoConnection on the UI thread); the reference is valid only
@@ -15,6 +17,7 @@
 #include <functional>
 
 #include "controls/DialStep.h"
+#include "controls/FocusCue.h"
 #include "controls/PropertyBag.h"
 
 namespace vexa {
@@ -76,6 +79,7 @@ class kyDial : public QWidget {
   std::function<QString()> valueText_;
   qint16 announcedValue_ = 0;
   QString announcedText_;
+  FocusCue focusCue_;
 };
 
 }  // namespace vexa

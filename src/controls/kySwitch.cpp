@@ -2,9 +2,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmap>
 
 #include "controls/FocusOutline.h"
+#include "controls/PictureFile.h"
 #include "controls/Twips.h"
 #include "controls/accessible/AccessibleEvents.h"
 
@@ -21,9 +21,13 @@ constexpr int kHeight = twipsToPixels(360);
 constexpr QColor kBackground(73, 82, 84);
 constexpr QColor kCaptionColor(255, 255, 128);
 
-QFont captionFont() {
-  QFont font(QStringLiteral("Comic Sans MS"), 9);
-  font.setBold(true);
+// Made once: every switch paints its caption in it.
+const QFont& captionFont() {
+  static const QFont font = [] {
+    QFont comic(QStringLiteral("Comic Sans MS"), 9);
+    comic.setBold(true);
+    return comic;
+  }();
   return font;
 }
 
@@ -80,11 +84,13 @@ void kySwitch::writeProperties(PropertyBag& bag) const {
 void kySwitch::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), kBackground);
-  painter.drawPixmap(kKey.topLeft(), QPixmap(shownPicture()));
+  painter.drawPixmap(kKey.topLeft(), pictureFile(shownPicture(), paintDensity(painter)));
   painter.setFont(captionFont());
   painter.setPen(kCaptionColor);
   painter.drawText(QRect(kCaptionAt, rect().bottomRight()), Qt::AlignLeft | Qt::AlignTop, caption_);
-  if (hasFocus()) drawFocusOutline(painter, kKey.adjusted(-2, -2, 2, 2));
+  // One pixel around the key: the key sits 2 px from the top and 1 px from the bottom of the
+  // switch, so the whole outline, bottom edge included, lies inside the switch.
+  if (showsFocusOutline()) drawFocusOutline(painter, kKey.adjusted(-1, -1, 1, 1));
 }
 
 void kySwitch::mousePressEvent(QMouseEvent* event) {

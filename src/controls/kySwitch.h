@@ -3,7 +3,7 @@
 // key picture flips Value, shows the matching picture and then raises Click; the switch never
 // refuses a click (Enabled is only stored) and knows nothing of groups. Always 24 px (360
 // twips) high, as wide as the host makes it. The key is drawn from ":/switch/off.png" or
-// ":/switch/on.png" (25 x 21 px at 2, 2); the caption in pale yellow "Comic Sans MS" 9 pt bold
+// ":/switch/on.png" (25 x 21 px at 2, 2; their 2x twins at double density); the caption in pale yellow "Comic Sans MS" 9 pt bold
 // at 32, 2. UI thread only.
 
 #include <QString>

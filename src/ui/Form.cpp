@@ -1,11 +1,13 @@
 #include "ui/Form.h"
 
-#include <QGroupBox>
+#include <QApplication>
 #include <algorithm>
-#include <QPixmap>
 #include <stdexcept>
 
+#include "controls/PictureFile.h"
 #include "ui/DigitWheel.h"
+#include "ui/DigitWheelStyle.h"
+#include "ui/EtchedFrame.h"
 #include "ui/FormLayout.h"
 #include "ui/FormProperties.h"
 #include "ui/FormStyle.h"
@@ -20,7 +22,7 @@ namespace {
 
 QWidget* makeFrame(const ControlSpec& spec, QWidget* parent) {
   if (spec.look == Look::Panel) return new QWidget(parent);  // borderless, caption not shown
-  return new QGroupBox(spec.caption, parent);
+  return new EtchedFrame(spec.caption, parent);
 }
 
 QWidget* makeLabel(const ControlSpec& spec, QWidget* parent) {
@@ -44,9 +46,9 @@ QWidget* makeButton(const ControlSpec& spec, QWidget* parent) {
   auto* button = new QToolButton(parent);
   button->setText(spec.caption);
   if (*spec.picture != '\0') {
-    const QPixmap symbol(spec.picture);
+    const QPixmap symbol = pictureFile(spec.picture, button->devicePixelRatioF());
     button->setIcon(symbol);
-    button->setIconSize(symbol.size());
+    button->setIconSize(symbol.deviceIndependentSize().toSize());
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   }
   if (spec.color.isValid()) {
@@ -56,6 +58,20 @@ QWidget* makeButton(const ControlSpec& spec, QWidget* parent) {
     button->setAutoFillBackground(true);
   }
   return button;
+}
+
+// The digit boxes leave 8 px of their wheel visible above them and 7 px below (120 and 105
+// twips); each arrow keeps 7 px, so both arrows are the same size.
+constexpr int kWheelArrowHeight = 7;
+
+// One style for all five wheels, living as long as the application.
+QStyle& digitWheelStyle() {
+  static auto* style = [] {
+    auto* wheels = new DigitWheelStyle(kWheelArrowHeight);
+    wheels->setParent(qApp);
+    return wheels;
+  }();
+  return *style;
 }
 
 QWidget* makeScrollBar(const ControlSpec& spec, QWidget* parent) {
@@ -71,12 +87,13 @@ QWidget* makeScrollBar(const ControlSpec& spec, QWidget* parent) {
   bar->setSingleStep(1);
   bar->setPageStep(range.largeStep);
   bar->setFocusPolicy(Qt::StrongFocus);
+  if (range.maximumAtTop) bar->setStyle(&digitWheelStyle());
   return bar;
 }
 
 QWidget* makeImage(const ControlSpec& spec, QWidget* parent) {
   auto* image = new QLabel(parent);
-  image->setPixmap(QPixmap(spec.picture));
+  image->setPixmap(pictureFile(spec.picture, image->devicePixelRatioF()));
   image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return image;
 }

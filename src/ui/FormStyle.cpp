@@ -1,6 +1,9 @@
 #include "ui/FormStyle.h"
 
 #include <QPalette>
+#include <optional>
+
+#include "ui/EtchedFrame.h"
 
 namespace vexa {
 
@@ -21,24 +24,34 @@ QFont font(const char* family, double points, bool bold) {
   return f;
 }
 
-// A frame's border as an etched groove with its caption set into the top edge.
-void etchFrame(QWidget& frame, const QColor& caption) {
-  frame.setStyleSheet(QStringLiteral(
-      "QGroupBox { border: 2px groove rgb(120, 132, 135); border-radius: 2px; margin-top: 7px; }"
-      "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; color: %1; }")
-                          .arg(caption.name()));
-}
+// What a look gives a control. Every look that shows text names its font, so no text falls
+// back to whatever its container happens to carry.
+struct Style {
+  std::optional<QFont> font;  // none: the container's
+  QColor text;                // a frame's caption colour; invalid: the toolkit's
+  QColor background;          // fills the whole control; invalid: transparent
+};
 
-void setColours(QWidget& widget, const QColor& text, const QColor& background, bool opaque) {
-  QPalette palette = widget.palette();
-  palette.setColor(QPalette::WindowText, text);
-  palette.setColor(QPalette::Text, text);
-  if (background.isValid()) {
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::Base, background);
+Style styleOf(Look look, const QColor& buttonFace) {
+  switch (look) {
+    case Look::Plain: return {};
+    case Look::Frame: return {comicFont(9), kRed, kSlate};
+    case Look::ModFrame: return {comicFont(8.25), kRed, kSlate};
+    case Look::ScopeFrame: return {comicFont(9), kPurple, buttonFace};
+    case Look::Panel: return {{}, {}, kSlate};
+    case Look::Value:
+    case Look::Credit: return {comicFont(9), kLightGrey, {}};
+    case Look::Small: return {font("Tahoma", 6, false), kSilver, {}};
+    case Look::Legend: return {windowFont(), kPaleYellow, {}};
+    case Look::BigLegend: return {comicFont(14.25), kPaleYellow, {}};
+    case Look::Digit: return {comicFont(8.25), kRed, {}};
+    case Look::Caption: return {comicFont(9), kRed, kSlate};
+    case Look::Point: return {font("Tahoma", 9, true), kLightGrey, {}};
+    case Look::ScopeScale: return {windowFont(), kScopeGreen, buttonFace};
+    case Look::Switch: return {windowFont(), {}, {}};
+    case Look::Message: return {font("Tahoma", 8.25, true), kAmber, {}};
   }
-  widget.setPalette(palette);
-  widget.setAutoFillBackground(opaque);
+  return {};
 }
 
 }  // namespace
@@ -53,63 +66,21 @@ QFont windowFont() { return font("Tahoma", 8.25, false); }
 QFont comicFont(double points) { return font("Comic Sans MS", points, true); }
 
 void applyLook(QWidget& widget, Look look) {
-  const QColor buttonFace = widget.palette().color(QPalette::Button);
-  switch (look) {
-    case Look::Plain:
-      break;
-    case Look::Frame:
-    case Look::ModFrame:
-      widget.setFont(comicFont(look == Look::Frame ? 9 : 8.25));
-      setColours(widget, kRed, kSlate, true);
-      etchFrame(widget, kRed);
-      break;
-    case Look::ScopeFrame:
-      widget.setFont(comicFont(9));
-      setColours(widget, kPurple, buttonFace, true);
-      etchFrame(widget, kPurple);
-      break;
-    case Look::Panel:
-      setColours(widget, kLightGrey, kSlate, true);
-      break;
-    case Look::Value:
-    case Look::Credit:
-      widget.setFont(comicFont(9));
-      setColours(widget, kLightGrey, {}, false);
-      break;
-    case Look::Small:
-      widget.setFont(font("Tahoma", 6, false));
-      setColours(widget, kSilver, {}, false);
-      break;
-    case Look::Legend:
-      setColours(widget, kPaleYellow, {}, false);
-      break;
-    case Look::BigLegend:
-      widget.setFont(comicFont(14.25));
-      setColours(widget, kPaleYellow, {}, false);
-      break;
-    case Look::Digit:
-      widget.setFont(comicFont(8.25));
-      setColours(widget, kRed, {}, false);
-      break;
-    case Look::Caption:
-      widget.setFont(comicFont(9));
-      setColours(widget, kRed, kSlate, true);
-      break;
-    case Look::Point:
-      widget.setFont(font("Tahoma", 9, true));
-      setColours(widget, kLightGrey, {}, false);
-      break;
-    case Look::ScopeScale:
-      setColours(widget, kScopeGreen, buttonFace, true);
-      break;
-    case Look::Switch:
-      widget.setFont(windowFont());
-      break;
-    case Look::Message:
-      widget.setFont(font("Tahoma", 8.25, true));
-      setColours(widget, kAmber, {}, false);
-      break;
+  QPalette palette = widget.palette();
+  const Style style = styleOf(look, palette.color(QPalette::Button));
+  if (style.font) widget.setFont(*style.font);
+  if (auto* frame = qobject_cast<EtchedFrame*>(&widget)) {
+    // A frame's colour is its caption's alone: the palette would hand it down to every control
+    // inside (and colour the arrows of a scroll bar).
+    frame->setCaptionColour(style.text);
+  } else if (style.text.isValid()) {
+    palette.setColor(QPalette::WindowText, style.text);
+    palette.setColor(QPalette::Text, style.text);
   }
+  // Only Window: a text box inside keeps the toolkit's light Base under its text.
+  if (style.background.isValid()) palette.setColor(QPalette::Window, style.background);
+  widget.setPalette(palette);
+  if (style.background.isValid()) widget.setAutoFillBackground(true);
 }
 
 }  // namespace vexa

@@ -16,7 +16,9 @@ void installFontSubstitutes();
 QFont windowFont();
 QFont comicFont(double points);
 
-// Gives a widget the font, colours and transparency of a look.
+// Gives a widget the font, colours and transparency of a look: the look's font, its text colour
+// (a frame's caption colour, for an EtchedFrame), and its background filling the whole widget
+// or none. Looks that name no font leave the one the widget inherits.
 void applyLook(QWidget& widget, Look look);
 
 }  // namespace vexa

@@ -1,6 +1,7 @@
 // The controls without a mouse: keys and the wheel turn a focused knob through the same path
 // as a drag step; Space works a focused switch or lamp like a click.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QWheelEvent>
 #include <QtTest/QTest>
@@ -88,6 +89,29 @@ TEST(SwitchKeyboard, SpaceTogglesLikeAClick) {
   QTest::keyClick(&key, Qt::Key_Return);
   EXPECT_EQ(clicks.count(), 2);
   EXPECT_EQ(key.focusPolicy(), Qt::StrongFocus);
+}
+
+// Holding Space repeats the key; a switch or lamp changes once per press, not with every
+// repeat (an effect would flip on and off audibly).
+TEST(SwitchAndLampKeyboard, HeldSpaceActsOnce) {
+  const auto holdSpace = [](QWidget& control) {
+    for (const bool repeat : {false, true, true, true}) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), repeat);
+      QApplication::sendEvent(&control, &press);
+    }
+  };
+  kySwitch key;
+  QSignalSpy keyClicks(&key, &kySwitch::Click);
+  holdSpace(key);
+  EXPECT_TRUE(key.Value());
+  EXPECT_EQ(keyClicks.count(), 1);
+
+  LED lamp;
+  lamp.setEnabledProperty(true);
+  QSignalSpy lampClicks(&lamp, &LED::Click);
+  holdSpace(lamp);
+  EXPECT_TRUE(lamp.State());
+  EXPECT_EQ(lampClicks.count(), 1);
 }
 
 TEST(LampKeyboard, SpaceTogglesOnlyAnEnabledLamp) {

@@ -1,8 +1,13 @@
 #include "GalleryPage.h"
 
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
 #include <QPalette>
+#include <QPixmap>
 #include <QVBoxLayout>
 #include <iterator>
+#include <memory>
 
 #include "ExhibitRow.h"
 #include "controls/LCDDisplay.h"
@@ -55,26 +60,85 @@ ExhibitRow* borderRow() {
   return row;
 }
 
+kyDial* dialAt(qint16 value) {
+  auto* dial = new kyDial;
+  dial->setValue(value);
+  return dial;
+}
+
+kySwitch* key(bool on) {
+  auto* key = new kySwitch;
+  key->setCaption(on ? QStringLiteral("ON") : QStringLiteral("OFF"));
+  key->setValue(on);
+  key->setFixedWidth(kSwitchWidth);
+  return key;
+}
+
+LED* lamp(bool on) {
+  auto* led = new LED;
+  led->setState(on);
+  return led;
+}
+
+// A still of `control` as it paints on a screen of `ratio` device pixels per pixel, shown pixel
+// for pixel: a 2x still stands twice as large, with all the detail of the 2x pictures.
+QLabel* still(QWidget& control, int ratio) {
+  QImage image(control.size() * ratio, QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  image.fill(kSlate);
+  control.render(&image);
+  image.setDevicePixelRatio(1);
+  auto* label = new QLabel;
+  label->setPixmap(QPixmap::fromImage(image));
+  return label;
+}
+
+// A still of `control` with keyboard focus come by Tab, in an active window of its own (only
+// one control of a window can hold focus, so each focused exhibit is a still).
+QLabel* focusedStill(QWidget* control) {
+  QWidget host;
+  control->setParent(&host);
+  host.show();
+  QApplication::setActiveWindow(&host);
+  control->clearFocus();  // the window gave it focus on becoming active, as on start-up
+  control->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  QLabel* shown = still(*control, 1);
+  delete control;
+  return shown;
+}
+
+ExhibitRow* focusRow() {
+  auto* row = new ExhibitRow;
+  row->add(focusedStill(dialAt(50)), QStringLiteral("kyDial focused"));
+  row->add(focusedStill(key(true)), QStringLiteral("kySwitch focused"));
+  row->add(focusedStill(lamp(true)), QStringLiteral("LED focused"));
+  return row;
+}
+
+ExhibitRow* doubleDensityRow() {
+  auto* row = new ExhibitRow;
+  const std::unique_ptr<QWidget> exhibits[] = {
+      std::unique_ptr<QWidget>(lcd(kLargeDigits, kEtched, kLeadingBlanks, kPointedValue)),
+      std::unique_ptr<QWidget>(dialAt(50)), std::unique_ptr<QWidget>(key(true)),
+      std::unique_ptr<QWidget>(lamp(true))};
+  const char* const names[] = {"LCD", "kyDial", "kySwitch on", "LED on"};
+  for (std::size_t i = 0; i < std::size(exhibits); ++i) {
+    row->add(still(*exhibits[i], 2), QStringLiteral("%1 at 2x").arg(names[i]));
+  }
+  return row;
+}
+
 ExhibitRow* smallControlsRow() {
   auto* row = new ExhibitRow;
   row->add(lcd(kSmallDigits, kEtched, kLeadingBlanks, kPointedValue),
            QStringLiteral("LCD small digits, %1").arg(kPointedValue));
-  for (const qint16 value : {0, 50, 100}) {
-    auto* dial = new kyDial;
-    dial->setValue(value);
-    row->add(dial, QStringLiteral("kyDial %1").arg(value));
+  for (const qint16 value : {0, 50, 100}) row->add(dialAt(value), QStringLiteral("kyDial %1").arg(value));
+  for (const bool on : {false, true}) {
+    row->add(key(on), on ? QStringLiteral("kySwitch on") : QStringLiteral("kySwitch off"));
   }
   for (const bool on : {false, true}) {
-    auto* key = new kySwitch;
-    key->setCaption(on ? QStringLiteral("ON") : QStringLiteral("OFF"));
-    key->setValue(on);
-    key->setFixedWidth(kSwitchWidth);
-    row->add(key, on ? QStringLiteral("kySwitch on") : QStringLiteral("kySwitch off"));
-  }
-  for (const bool on : {false, true}) {
-    auto* led = new LED;
-    led->setState(on);
-    row->add(led, on ? QStringLiteral("LED on") : QStringLiteral("LED off"));
+    row->add(lamp(on), on ? QStringLiteral("LED on") : QStringLiteral("LED off"));
   }
   return row;
 }
@@ -91,7 +155,7 @@ GalleryPage::GalleryPage(QWidget* parent) : QWidget(parent) {
   rows->setContentsMargins(16, 16, 16, 16);
   rows->setSpacing(20);
   for (ExhibitRow* row : {leadingCharRow(kLeadingBlanks), leadingCharRow(kLeadingZeros),
-                           borderRow(), smallControlsRow()}) {
+                           borderRow(), smallControlsRow(), focusRow(), doubleDensityRow()}) {
     rows->addWidget(row, 0, Qt::AlignLeft);
   }
 }

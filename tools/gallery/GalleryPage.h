@@ -1,6 +1,8 @@
 #pragma once
 // The gallery page: every custom control in the states worth checking by eye, one row per
-// group, on the window's slate background. UI thread only.
+// group, on the window's slate background: the LCD's leading characters and borders, the
+// small controls on and off, the focus outlines, and stills of the controls drawn at twice
+// the density, shown pixel for pixel. UI thread only.
 
 #include <QWidget>
 

@@ -1,8 +1,10 @@
 // Renders every custom control in its states into one PNG, for checking the drawing by eye:
 //   controls-gallery [OUTPUT.png]
-// The picture goes to build/controls-gallery.png when no path is given. Draws on the offscreen
-// platform unless QT_QPA_PLATFORM says otherwise.
+// Without a path the picture goes to controls-gallery.png in the build folder, wherever the
+// tool is started from; --help says so. Draws on the offscreen platform unless QT_QPA_PLATFORM
+// says otherwise.
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QFont>
 #include <QStyleFactory>
 #include <cstdio>
@@ -12,13 +14,24 @@
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+
+  const QString defaultOutput = QStringLiteral(VEXA_GALLERY_DEFAULT_OUTPUT);
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      QStringLiteral("Renders every custom control of Vexa Generator in its states, focused and "
+                     "at twice the density, into one PNG picture."));
+  parser.addHelpOption();
+  parser.addPositionalArgument(QStringLiteral("output"),
+                               QStringLiteral("The PNG file to write (default: %1).").arg(defaultOutput),
+                               QStringLiteral("[output]"));
+  parser.process(app);
+  const QStringList paths = parser.positionalArguments();
+  if (paths.size() > 1) parser.showHelp(1);
+  const QString output = paths.isEmpty() ? defaultOutput : paths.constFirst();
+
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   QFont::insertSubstitution("Comic Sans MS", "Comic Neue");
   QFont::insertSubstitutions("Tahoma", {"DejaVu Sans Condensed", "DejaVu Sans"});
-
-  const QStringList args = QApplication::arguments();
-  const QString output =
-      args.size() > 1 ? args.at(1) : QStringLiteral("build/controls-gallery.png");
 
   vexa::GalleryPage page;
   page.show();
