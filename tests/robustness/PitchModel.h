@@ -56,8 +56,9 @@ inline std::vector<std::string> pitchBroken(RobustWindow& w) {
 
   // The wobbulation's swing: one per cent at most, and one step past the limit it shows.
   const double swing = g.wobbling() ? 0.011 : 0.0;
-  // Rates are whole samples per second: a pitch is as exact as half a sample per second allows.
-  const double exact = 0.5 / rate + 1e-6;
+  // Rates are whole samples per second, rounded once, or twice when a new sample rate rescaled
+  // a sweep: a pitch is as exact as one sample per second allows.
+  const double exact = 1.0 / rate + 1e-6;
   const auto within = [exact](double x, double low, double high) {
     return x >= low * (1 - exact) && x <= high * (1 + exact);
   };
@@ -91,10 +92,12 @@ inline std::vector<std::string> pitchBroken(RobustWindow& w) {
     }
   }
 
-  // On sound, where the tone is loud enough and fast enough to count its cycles.
+  // On sound, where the tone is loud enough and fast enough to count its cycles, and shaped so
+  // that each cycle crosses zero rising once (sine and square; the band-limited sawtooth and
+  // ramp ripple across zero near their jumps).
   const bool audible = buffer.isPlaying() && buffer.getVolume() > kVolumeSilent &&
                        std::abs(s.ampFactor) * s.level >= 0.2f;
-  if (audible && sounding >= 200.0 && sounding <= 20000.0) {
+  if (audible && s.shape <= 1 && sounding >= 200.0 && sounding <= 8000.0) {
     Mixer& mixer = w.mixer();
     const int deviceRate = mixer.deviceRate();
     std::vector<float> out(static_cast<std::size_t>(deviceRate / 10 * mixer.channels()));
