@@ -48,6 +48,7 @@ void GateClock::follow(std::uint64_t word) noexcept {
     startTick_ = 0.0;
     frame_ = 0;
     tick_ = 0;
+    readMask();
     catchUp();
   } else if (retimed) {
     retime(tickFramesOf(word));
@@ -78,12 +79,12 @@ void GateClock::catchUp() noexcept {
     nextTickFrame_ = static_cast<std::int64_t>(begins);
     if (nextTickFrame_ > frame_) return;
     ++tick_;
+    readMask();
   }
 }
 
-bool GateClock::open() const noexcept {
-  if (!running()) return true;
-  return ((mask_ >> (tick_ % kGateTicksPerCycle)) & 1u) != 0;
+void GateClock::readMask() noexcept {
+  open_ = ((mask_ >> (tick_ % kGateTicksPerCycle)) & 1u) != 0;
 }
 
 int GateClock::framesLeftInTick(int limit) const noexcept {

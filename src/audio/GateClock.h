@@ -7,8 +7,9 @@
 // The control thread hands a pattern over as one 64-bit word (`encode`), so the audio thread
 // reads it whole without a lock. The audio thread follows the word at the start of each
 // period: a pattern set anew (another start count) begins at tick 0 of a cycle at that frame;
-// a new mask or tick length for the running pattern keeps the position in the cycle, so a
-// knob being dragged does not shift the grid.
+// a new mask or tick length for the running pattern keeps the position in the cycle, and a
+// new mask is first read when the next tick begins, so the gate only ever opens or closes on
+// a tick's first frame and a knob being dragged does not shift the grid.
 //
 // Threads: `encode` on any thread; the rest on the audio thread only, or while nothing renders.
 
@@ -32,7 +33,7 @@ class GateClock {
   void setDeviceRate(int deviceRate) noexcept;
 
   // Whether the gate is open in the present frame.
-  bool open() const noexcept;
+  bool open() const noexcept { return !running() || open_; }
   // Frames from the present one until the gate may change, at most `limit`.
   int framesLeftInTick(int limit) const noexcept;
   void advance(int frames) noexcept;
@@ -42,12 +43,14 @@ class GateClock {
   double tickFramesOf(std::uint64_t word) const noexcept;
   // Restarts the count at the present position with ticks of `tickFrames` frames.
   void retime(double tickFrames) noexcept;
-  // Moves on to the tick the present frame lies in.
+  // Moves on to the tick the present frame lies in, reading the mask for each tick begun.
   void catchUp() noexcept;
+  void readMask() noexcept;
 
   int deviceRate_;
   std::uint64_t word_ = 0;
   std::uint8_t mask_ = 0;
+  bool open_ = true;  // the mask's word for the tick under way
   double tickFrames_ = 0.0;
   // The count: it began at `startTick_` ticks into a cycle (0 <= startTick_ < ticks per
   // cycle); `frame_` frames have passed since; tick `tick_` (counted from the cycle's start)

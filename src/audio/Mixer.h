@@ -67,7 +67,8 @@ class Mixer {
   void publishSamples(std::uint64_t id, std::span<const std::uint8_t> bytes);
   // Gates the output with `pattern` (valid: see AudioFormat.h) if `id` owns the voice. A gate
   // set while none runs counts its cycle from the first frame rendered after this call; a
-  // running gate keeps its position in the cycle when its mask or tick length changes.
+  // running gate keeps its position in the cycle when its mask or tick length changes, and
+  // a new mask counts from the next tick on.
   void setGate(std::uint64_t id, const GatePattern& pattern);
   // Ends the gate if `id` owns the voice: the output stays open.
   void clearGate(std::uint64_t id);

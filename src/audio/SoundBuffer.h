@@ -54,7 +54,8 @@ class SoundBuffer {
   // ticks of each cycle of kGateTicksPerCycle that `pattern.markMask` marks, and is silent
   // during the others, with the short ramp of every gain change. A gate set while none runs
   // starts its cycle at tick 0 within one device period; setting it again while it runs (a
-  // knob moved) keeps the position in the cycle, so the grid does not jump. The gate belongs
+  // knob moved) keeps the position in the cycle and a new mask counts from the next tick on,
+  // so the gate still opens and closes on the same grid. The gate belongs
   // to the output: a buffer that takes over plays through it. A mask above 6 bits or a tick
   // outside kMinGateTickSeconds to kMaxGateTickSeconds is refused. The volume is apart from
   // the gate: the mark plays at the buffer's volume.

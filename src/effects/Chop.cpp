@@ -11,12 +11,21 @@ namespace {
 constexpr std::int16_t kPhaseStep = 20;
 constexpr std::int16_t kPhaseMax = 100;
 constexpr int kTicksPerPulse = 5;
+static_assert(kPhaseMax / kPhaseStep + 1 == kGateTicksPerCycle, "a cycle of phases is the gate's");
 
 std::int32_t intervalFor(std::int16_t chopRate) {
   return roundToInt32(1000.0 / chopRate / kTicksPerPulse);
 }
 
 }  // namespace
+
+std::uint8_t chopMarkMask(std::int16_t chopMark) {
+  std::uint8_t mask = 0;
+  for (int tick = 0; tick < kGateTicksPerCycle; ++tick) {
+    if (tick * kPhaseStep < chopMark) mask |= static_cast<std::uint8_t>(1u << tick);
+  }
+  return mask;
+}
 
 std::string Chop::markChanged(std::int16_t knobValue) {
   fields_.chopMark = roundToInt16(knobValue * 1.666);
