@@ -145,6 +145,27 @@ TEST_F(MixerGate, ANewTickLengthGoesOnFromThePlaceInTheCycle) {
   EXPECT_NEAR(edges[2], framesOf(0.270), 1.0);
 }
 
+TEST_F(MixerGate, AnOutputInAnotherFormatKeepsTheTicksInSecondsAndThePlaceInTheCycle) {
+  // 10 ms ticks, one of six sounding; after 90 ms (3 ticks into the second cycle) the output
+  // is reopened at 44100 Hz stereo: the next cycle begins 30 ms later, then every 60 ms.
+  open(48000);
+  buffer_->setGate({0b000001, 0.010});
+  render(framesOf(0.090), 480);
+  mixer_->setOutputFormat(44100, 2);
+  std::vector<float> stereo(2 * 44100 / 4);
+  for (std::size_t done = 0; done < stereo.size(); done += 2 * 441) {
+    mixer_->render(stereo.data() + done, 441);
+  }
+  std::vector<float> left(stereo.size() / 2);
+  for (std::size_t f = 0; f < left.size(); ++f) left[f] = stereo[2 * f];
+
+  const auto edges = test::onsets(left, kMinSilence);
+  ASSERT_EQ(edges.size(), 4u);
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    EXPECT_NEAR(edges[i], 0.030 * 44100 + i * 0.060 * 44100, 1.0) << i;
+  }
+}
+
 TEST_F(MixerGate, AGateSetAnewStartsItsCycleThere) {
   // Ticks 1 and 2 of each six sound: the first edge comes one tick after the gate is set,
   // whenever that is, also after a gate ended before.
