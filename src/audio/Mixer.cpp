@@ -130,6 +130,7 @@ bool Mixer::takeBlock() noexcept {
   current_.id = block->bufferId;
   current_.position = 0.0;
   setVoiceRate(current_, 0);
+  current_.playing = false;
   current_.level.jumpTo(0.0f);
   return true;
 }
@@ -142,6 +143,7 @@ void Mixer::takeSettings(bool justStarted) noexcept {
   const std::int32_t rate = rate_.load();
   if (voiceId_.load() != owner) return;
   setVoiceRate(current_, rate);
+  current_.playing = playing;
   const float target = playing ? gain : 0.0f;
   // Under a crossfade the new voice enters at its own volume; the fade brings it in.
   if (justStarted && fadeLeft_ > 0) {
@@ -165,8 +167,11 @@ float Mixer::interpolate(const SampleBlock& block, double position, float cutoff
 }
 
 float Mixer::next(Voice& voice) const noexcept {
-  if (voice.level.silent() || voice.block == nullptr || voice.block->size == 0) return 0.0f;
-  const float value = voice.level.next() * interpolate(*voice.block, voice.position, voice.cutoff);
+  if (voice.block == nullptr || voice.block->size == 0) return 0.0f;
+  if (!voice.playing && voice.level.silent()) return 0.0f;
+  const float level = voice.level.next();
+  const float value =
+      level == 0.0f ? 0.0f : level * interpolate(*voice.block, voice.position, voice.cutoff);
   voice.position += voice.step;
   const double size = voice.block->size;
   if (voice.position >= size) voice.position = std::fmod(voice.position, size);
@@ -196,7 +201,7 @@ void Mixer::render(float* out, int frames) noexcept {
   takeSettings(started);
   gate_.follow(gateWord_.load());
 
-  if (current_.level.silent() && fadeLeft_ == 0) {
+  if (!current_.playing && current_.level.silent() && fadeLeft_ == 0) {
     std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * channels_, 0.0f);
     gate_.advance(frames);  // the grid goes on while nothing sounds
     gateLevel_.jumpTo(gate_.open() ? 1.0f : 0.0f);

@@ -86,7 +86,8 @@ class Mixer {
     std::int32_t rate = 0;  // playback rate, samples per second
     double step = 0.0;      // input samples per output frame
     float cutoff = 1.0f;
-    GainRamp level{1};  // toward its volume's gain while playing, toward 0 while stopped
+    bool playing = false;  // moves on, even at no volume; a stopped voice holds its position
+    GainRamp level{1};     // toward its volume's gain while playing, toward 0 while stopped
   };
 
   // Sizes the ramps, the crossfade, the voices' steps and the gate's ticks for deviceRate_.
@@ -99,7 +100,8 @@ class Mixer {
   void setVoiceRate(Voice& voice, std::int32_t rate) const noexcept;
   // Renders `frames` frames during which the gate does not change.
   void renderSpan(float* out, int frames) noexcept;
-  // The voice's next sample at its ramped level; the voice moves on unless it rests silent.
+  // The voice's next sample at its ramped level; the voice moves on unless it has stopped
+  // and fallen silent.
   float next(Voice& voice) const noexcept;
   float interpolate(const SampleBlock& block, double position, float cutoff) const noexcept;
 
