@@ -159,11 +159,17 @@ float Mixer::interpolate(const SampleBlock& block, double position, float cutoff
   const int reach = std::min(block.padding - 1,
                              static_cast<int>(SincKernel::kZeroCrossings / cutoff) + 1);
   const float* samples = block.loop() + centre;
-  float sum = 0.0f;
-  for (int k = -reach + 1; k <= reach; ++k) {
-    sum += samples[k] * kernel_((static_cast<float>(k) - frac) * cutoff);
+  // The taps at and before the position and those after it, side by side: each side's
+  // distances need no sign, and the two sums do not wait for each other. The farthest tap
+  // lies (reach - 1 + frac) or (reach - frac) times the cutoff away: at most a zero crossing
+  // past the kernel's half-width, within its table.
+  float before = 0.0f;
+  float after = 0.0f;
+  for (int k = 0; k < reach; ++k) {
+    before += samples[-k] * kernel_.atDistance((static_cast<float>(k) + frac) * cutoff);
+    after += samples[k + 1] * kernel_.atDistance((static_cast<float>(k + 1) - frac) * cutoff);
   }
-  return sum * cutoff;
+  return (before + after) * cutoff;
 }
 
 float Mixer::next(Voice& voice) const noexcept {

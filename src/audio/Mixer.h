@@ -38,8 +38,10 @@ class Mixer {
   static constexpr int kMinDeviceRate = 8000;
   // Length of every gain ramp (volume, play/stop, the gate): 64 frames at 48 kHz.
   static constexpr double kRampSeconds = 1.0 / 750.0;
-  // Length of the crossfade from a replaced buffer to its successor.
-  static constexpr double kCrossfadeSeconds = 0.005;
+  // Length of the crossfade from a replaced buffer to its successor: long enough that the
+  // fade itself adds no step to speak of (a 144th of the difference a frame at 48 kHz),
+  // short enough that the period it falls in costs little more than any other.
+  static constexpr double kCrossfadeSeconds = 0.003;
 
   // deviceRate: output frames per second (at least kMinDeviceRate); channels: interleaved
   // output channels (each gets the same mono signal).
