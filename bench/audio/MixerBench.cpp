@@ -1,7 +1,10 @@
 // The audio callback's cost per 512-frame period, at the buffer's own rate and at rates that
-// widen the interpolation kernel. Compare with the period's length (10.7 ms at 48 kHz).
+// widen the interpolation kernel, and in the period in which a new buffer takes over (the old
+// one is rendered beside it for the crossfade). Compare with the period's length (10.7 ms at
+// 48 kHz).
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <vector>
 
 #include "audio/Mixer.h"
@@ -10,13 +13,17 @@
 namespace vexa {
 namespace {
 
+std::vector<std::uint8_t> someSamples() {
+  std::vector<std::uint8_t> samples(16368);
+  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<std::uint8_t>(i * 7);
+  return samples;
+}
+
 void BM_RenderPeriod(benchmark::State& bench) {
   Mixer mixer(48000, 2);
   SoundBuffer buffer(mixer, BufferDesc{BufferDesc::kToneBuffer, 16368},
                      WaveFormat::pcm8Mono(48000));
-  std::vector<std::uint8_t> samples(16368);
-  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<std::uint8_t>(i * 7);
-  buffer.writeBuffer(samples);
+  buffer.writeBuffer(someSamples());
   buffer.setFrequency(static_cast<std::int32_t>(bench.range(0)));
   buffer.play();
   std::vector<float> out(512 * 2);
@@ -27,6 +34,28 @@ void BM_RenderPeriod(benchmark::State& bench) {
   bench.SetItemsProcessed(bench.iterations() * 512);
 }
 BENCHMARK(BM_RenderPeriod)->Arg(48000)->Arg(48480)->Arg(96000)->Arg(200000);
+
+// Each period starts with a new buffer taking over from a sounding one (the making of the
+// buffer, UI-thread work, is not timed).
+void BM_RenderCrossfadePeriod(benchmark::State& bench) {
+  Mixer mixer(48000, 2);
+  const std::vector<std::uint8_t> samples = someSamples();
+  const BufferDesc desc{BufferDesc::kToneBuffer, 16368};
+  std::unique_ptr<SoundBuffer> buffer;
+  std::vector<float> out(512 * 2);
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    auto next = std::make_unique<SoundBuffer>(mixer, desc, WaveFormat::pcm8Mono(48000));
+    next->writeBuffer(samples);
+    next->play();
+    buffer = std::move(next);
+    bench.ResumeTiming();
+    mixer.render(out.data(), 512);
+    benchmark::DoNotOptimize(out.data());
+  }
+  bench.SetItemsProcessed(bench.iterations() * 512);
+}
+BENCHMARK(BM_RenderCrossfadePeriod);
 
 void BM_WriteBuffer(benchmark::State& bench) {
   Mixer mixer(48000, 2);

@@ -2,9 +2,12 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QStyleFactory>
+#include <SDL.h>
 #include <cstdio>
 #include <exception>
+#include <memory>
 
+#include "app/StopSignals.h"
 #include "audio/SoundDevice.h"
 #include "ui/FormStyle.h"
 #include "ui/GeneratorWindow.h"
@@ -31,7 +34,13 @@ int main(int argc, char** argv) {
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   vexa::installFontSubstitutes();
   vexa::GeneratorWindow window;
+  // Ctrl+C and SIGTERM close the window as the user would: the buffer is released, the output
+  // falls silent and the program ends with 0. SDL would otherwise take both signals for
+  // itself when its event subsystem starts, as quit events that nothing here reads.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  std::unique_ptr<vexa::StopSignals> stopSignals;
   try {
+    stopSignals = std::make_unique<vexa::StopSignals>([&window] { window.close(); });
     window.load();
   } catch (const vexa::SoundDeviceError& e) {
     return reportFatal(QString("No sound output could be opened (%1).").arg(e.what()));

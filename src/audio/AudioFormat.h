@@ -50,4 +50,17 @@ constexpr bool carriesTone(std::int32_t sampleRate, double hertz) {
   return hertz > 0.0 && hertz < sampleRate / 2.0;
 }
 
+// A gate that opens and closes the output on a grid of equal ticks, counted in output frames.
+// A cycle is kGateTicksPerCycle ticks; the output sounds during tick k of each cycle when bit
+// k of `markMask` is set and is silent during the others.
+inline constexpr int kGateTicksPerCycle = 6;
+inline constexpr double kMinGateTickSeconds = 0.001;
+inline constexpr double kMaxGateTickSeconds = 10.0;
+
+struct GatePattern {
+  std::uint8_t markMask = 0;  // bits 0 to 5: the ticks of a cycle that sound
+  double tickSeconds = 0.0;   // kMinGateTickSeconds to kMaxGateTickSeconds
+  bool operator==(const GatePattern&) const = default;
+};
+
 }  // namespace vexa

@@ -4,9 +4,11 @@
 //
 // The UI thread fills a block it gets from `blockForWriting` and `publish`es it. The audio
 // thread takes the latest published block with `acquireForReading` and may read it until its
-// next call. A block is reused for writing only when it is neither published nor held by the
-// audio thread (a hazard pointer), so a block is never rewritten while it is read: no tearing.
-// At most three blocks exist (published, held, being written); they are freed on the UI thread.
+// next acquire. It may also go on reading the block it held before that acquire (the sound of
+// a replaced buffer fading out) until it calls `releasePrevious`. A block is reused for
+// writing only when it is neither published nor held in either way (hazard pointers), so a
+// block is never rewritten while it is read: no tearing. At most four blocks exist
+// (published, held, held from before, being written); they are freed on the UI thread.
 
 #include <atomic>
 #include <memory>
@@ -28,12 +30,16 @@ class BlockExchange {
   void publish(SampleBlock& block);
 
   // Audio thread: the latest published block, or nullptr before the first publish. The block
-  // stays valid and unchanged until this thread's next call.
+  // stays valid and unchanged until this thread's next acquire; the block it held until now
+  // stays so until `releasePrevious` or the acquire after this one.
   const SampleBlock* acquireForReading();
+  // Audio thread: the block held before the latest acquire may be rewritten.
+  void releasePrevious() { previous_.store(nullptr); }
 
  private:
   std::atomic<SampleBlock*> published_{nullptr};
   std::atomic<SampleBlock*> inUse_{nullptr};
+  std::atomic<SampleBlock*> previous_{nullptr};
   std::vector<std::unique_ptr<SampleBlock>> pool_;  // UI thread only
 };
 

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "audio/AudioFormat.h"
-
 namespace vexa {
 
 namespace {
@@ -13,10 +11,6 @@ namespace {
 // The kernel's cutoff relative to the lower of the two Nyquist frequencies: a little below 1 so
 // that the transition band ends near Nyquist instead of straddling it.
 constexpr float kCutoffShare = 0.92f;
-
-// Gain changes move by at most this much per frame: full scale to silence in about 1.3 ms at
-// 48 kHz, quick enough for gating, slow enough not to click.
-constexpr float kGainSlewPerFrame = 1.0f / 64.0f;
 
 float cutoffFor(double step) {
   return kCutoffShare * static_cast<float>(step > 1.0 ? 1.0 / step : 1.0);
@@ -29,20 +23,44 @@ int widestPadding() {
   return static_cast<int>(std::ceil(SincKernel::kZeroCrossings / cutoffFor(widestStep))) + 2;
 }
 
+int framesOf(double seconds, int deviceRate) {
+  return std::max(1, static_cast<int>(std::lround(seconds * deviceRate)));
+}
+
 }  // namespace
 
 Mixer::Mixer(int deviceRate, int channels)
     : deviceRate_(std::max(deviceRate, kMinDeviceRate)),
       channels_(channels),
-      padding_(widestPadding()) {}
+      padding_(widestPadding()),
+      gate_(deviceRate_) {
+  fitToDeviceRate();
+  gateLevel_.jumpTo(1.0f);
+}
 
 void Mixer::setOutputFormat(int deviceRate, int channels) {
   deviceRate_ = std::max(deviceRate, kMinDeviceRate);
   channels_ = channels;
+  fitToDeviceRate();
+}
+
+void Mixer::fitToDeviceRate() {
+  fadeFrames_ = framesOf(kCrossfadeSeconds, deviceRate_);
+  fadeLeft_ = std::min(fadeLeft_, fadeFrames_);
+  const int rampFrames = framesOf(kRampSeconds, deviceRate_);
+  for (Voice* voice : {&current_, &fading_}) {
+    voice->level.setFrames(rampFrames);
+    setVoiceRate(*voice, voice->rate);
+  }
+  gateLevel_.setFrames(rampFrames);
+  gate_.setDeviceRate(deviceRate_);
 }
 
 std::uint64_t Mixer::claimVoice(std::int32_t ownRate, int sampleCount) {
   const std::uint64_t id = nextId_++;
+  // The id first: the audio thread takes settings only while the id it read before and after
+  // them names the block it plays, so it never gives the old buffer the new one's settings.
+  voiceId_.store(id);
   playing_.store(false);
   gain_.store(1.0f);
   rate_.store(ownRate);
@@ -50,7 +68,6 @@ std::uint64_t Mixer::claimVoice(std::int32_t ownRate, int sampleCount) {
   SampleBlock& block = blocks_.blockForWriting();
   block.assign(id, silence, padding_);
   blocks_.publish(block);
-  voiceId_.store(id);
   return id;
 }
 
@@ -77,51 +94,131 @@ void Mixer::publishSamples(std::uint64_t id, std::span<const std::uint8_t> bytes
   blocks_.publish(block);
 }
 
+void Mixer::setGate(std::uint64_t id, const GatePattern& pattern) {
+  if (!ownsVoice(id)) return;
+  if (gateWord_.load() == 0) ++gateStarts_;
+  gateWord_.store(GateClock::encode(pattern, gateStarts_));
+}
+
+void Mixer::clearGate(std::uint64_t id) {
+  if (ownsVoice(id)) gateWord_.store(0);
+}
+
+void Mixer::setVoiceRate(Voice& voice, std::int32_t rate) const noexcept {
+  voice.rate = rate;
+  voice.step = static_cast<double>(rate) / deviceRate_;
+  voice.cutoff = cutoffFor(voice.step);
+}
+
+bool Mixer::takeBlock() noexcept {
+  const SampleBlock* block = blocks_.acquireForReading();
+  if (block == nullptr) return false;
+  if (block->bufferId == current_.id) {
+    current_.block = block;  // the same buffer rewritten: the position carries on
+    blocks_.releasePrevious();
+    return false;
+  }
+  // Another buffer took the output over. A sounding one plays on from the block held before
+  // and fades out; the new one starts at its position 0, silent until its settings are seen.
+  if (current_.block != nullptr && current_.level.value() > 0.0f) {
+    fading_ = current_;
+    fadeLeft_ = fadeFrames_;
+  } else {
+    blocks_.releasePrevious();
+  }
+  current_.block = block;
+  current_.id = block->bufferId;
+  current_.position = 0.0;
+  setVoiceRate(current_, 0);
+  current_.playing = false;
+  current_.level.jumpTo(0.0f);
+  return true;
+}
+
+void Mixer::takeSettings(bool justStarted) noexcept {
+  const std::uint64_t owner = voiceId_.load();
+  if (owner != current_.id) return;  // a newer buffer is being set up; its block comes later
+  const bool playing = playing_.load();
+  const float gain = gain_.load();
+  const std::int32_t rate = rate_.load();
+  if (voiceId_.load() != owner) return;
+  setVoiceRate(current_, rate);
+  current_.playing = playing;
+  const float target = playing ? gain : 0.0f;
+  // Under a crossfade the new voice enters at its own volume; the fade brings it in.
+  if (justStarted && fadeLeft_ > 0) {
+    current_.level.jumpTo(target);
+  } else {
+    current_.level.setTarget(target);
+  }
+}
+
 float Mixer::interpolate(const SampleBlock& block, double position, float cutoff) const noexcept {
   const int centre = static_cast<int>(position);
   const float frac = static_cast<float>(position - centre);
   const int reach = std::min(block.padding - 1,
                              static_cast<int>(SincKernel::kZeroCrossings / cutoff) + 1);
   const float* samples = block.loop() + centre;
-  float sum = 0.0f;
-  for (int k = -reach + 1; k <= reach; ++k) {
-    sum += samples[k] * kernel_((static_cast<float>(k) - frac) * cutoff);
+  // The taps at and before the position and those after it, side by side: each side's
+  // distances need no sign, and the two sums do not wait for each other. The farthest tap
+  // lies (reach - 1 + frac) or (reach - frac) times the cutoff away: at most a zero crossing
+  // past the kernel's half-width, within its table.
+  float before = 0.0f;
+  float after = 0.0f;
+  for (int k = 0; k < reach; ++k) {
+    before += samples[-k] * kernel_.atDistance((static_cast<float>(k) + frac) * cutoff);
+    after += samples[k + 1] * kernel_.atDistance((static_cast<float>(k + 1) - frac) * cutoff);
   }
-  return sum * cutoff;
+  return (before + after) * cutoff;
+}
+
+float Mixer::next(Voice& voice) const noexcept {
+  if (voice.block == nullptr || voice.block->size == 0) return 0.0f;
+  if (!voice.playing && voice.level.silent()) return 0.0f;
+  const float level = voice.level.next();
+  const float value =
+      level == 0.0f ? 0.0f : level * interpolate(*voice.block, voice.position, voice.cutoff);
+  voice.position += voice.step;
+  const double size = voice.block->size;
+  if (voice.position >= size) voice.position = std::fmod(voice.position, size);
+  return value;
+}
+
+void Mixer::renderSpan(float* out, int frames) noexcept {
+  for (int f = 0; f < frames; ++f) {
+    float value = next(current_);
+    if (fadeLeft_ > 0) {
+      const float outgoing = static_cast<float>(fadeLeft_) / static_cast<float>(fadeFrames_);
+      value = (1.0f - outgoing) * value + outgoing * next(fading_);
+      if (--fadeLeft_ == 0) {
+        fading_.block = nullptr;
+        blocks_.releasePrevious();
+      }
+    }
+    // The band-limited reconstruction of a full-scale square or sawtooth overshoots at its
+    // jumps (by up to about 9 %); the output never leaves full scale.
+    value = std::clamp(value * gateLevel_.next(), -1.0f, 1.0f);
+    for (int c = 0; c < channels_; ++c) out[f * channels_ + c] = value;
+  }
 }
 
 void Mixer::render(float* out, int frames) noexcept {
-  const SampleBlock* block = blocks_.acquireForReading();
-  const bool playing = playing_.load();
-  const float gain = gain_.load();
-  const std::int32_t rate = rate_.load();
-  const bool audible =
-      playing && block != nullptr && block->size > 0 && block->bufferId == voiceId_.load();
+  const bool started = fadeLeft_ == 0 && takeBlock();
+  takeSettings(started);
+  gate_.follow(gateWord_.load());
 
-  if (block != nullptr && block->bufferId != renderedId_) {
-    renderedId_ = block->bufferId;
-    position_ = 0.0;
-  }
-  const float target = audible ? gain : 0.0f;
-  if (!audible && currentGain_ == 0.0f) {
+  if (!current_.playing && current_.level.silent() && fadeLeft_ == 0) {
     std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * channels_, 0.0f);
+    gate_.advance(frames);  // the grid goes on while nothing sounds
+    gateLevel_.jumpTo(gate_.open() ? 1.0f : 0.0f);
     return;
   }
-
-  const double step = static_cast<double>(rate) / deviceRate_;
-  const float cutoff = cutoffFor(step);
-  const double size = block != nullptr ? block->size : 0;
-  for (int f = 0; f < frames; ++f) {
-    currentGain_ += std::clamp(target - currentGain_, -kGainSlewPerFrame, kGainSlewPerFrame);
-    float value = 0.0f;
-    if (block != nullptr && size > 0) {
-      // The band-limited reconstruction of a full-scale square or sawtooth overshoots at its
-      // jumps (by up to about 9 %); the output never leaves full scale.
-      value = std::clamp(currentGain_ * interpolate(*block, position_, cutoff), -1.0f, 1.0f);
-      position_ += step;
-      if (position_ >= size) position_ = std::fmod(position_, size);
-    }
-    for (int c = 0; c < channels_; ++c) out[f * channels_ + c] = value;
+  for (int done = 0; done < frames;) {
+    const int span = gate_.framesLeftInTick(frames - done);
+    gateLevel_.setTarget(gate_.open() ? 1.0f : 0.0f);
+    renderSpan(out + static_cast<std::ptrdiff_t>(done) * channels_, span);
+    gate_.advance(span);
+    done += span;
   }
 }
 

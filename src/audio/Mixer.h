@@ -4,18 +4,30 @@
 // The buffer's samples loop at a fractional read position that advances by
 // playback rate / device rate per output frame; a band-limited (windowed sinc) interpolator reads
 // across the loop point, with its cutoff lowered when the rate is above the device rate so a
-// raised pitch is filtered instead of folded back. Volume is a gain of 10^(v / 2000); level and
-// play/stop changes are ramped over a millisecond so gating does not click.
+// raised pitch is filtered instead of folded back. Volume is a gain of 10^(v / 2000).
 //
-// Threads: the voice controls (`claimVoice` ... `publishSamples`) are for one control thread (the
-// UI thread); `render` is for the audio thread and never allocates, locks or throws. The two meet
-// only through atomics and the BlockExchange.
+// Nothing the control thread does makes the output jump:
+// - volume and play/stop changes ramp over kRampSeconds, whatever their size;
+// - a buffer that takes over from a sounding one starts at its position 0, its own rate and
+//   its own volume, while the replaced one plays on and fades out over kCrossfadeSeconds
+//   (a linear crossfade, so the sum is never louder than the louder of the two);
+// - the output gate (GatePattern) opens and closes at exact output frames, counted here, with
+//   the same short ramp; it belongs to the output, so a buffer that takes over plays through
+//   the running gate.
+//
+// Threads: the voice controls (`claimVoice` ... `clearGate`) are for one control thread (the
+// UI thread); `render` is for the audio thread and never allocates, locks or throws. The two
+// meet only through atomics and the BlockExchange. A new voice waits for a crossfade under way
+// to end (at most kCrossfadeSeconds), so at most two voices ever sound.
 
 #include <atomic>
 #include <cstdint>
 #include <span>
 
+#include "audio/AudioFormat.h"
 #include "audio/BlockExchange.h"
+#include "audio/GainRamp.h"
+#include "audio/GateClock.h"
 #include "audio/SincKernel.h"
 
 namespace vexa {
@@ -24,6 +36,12 @@ class Mixer {
  public:
   // The lowest output rate the mixer serves; its interpolator is sized for it.
   static constexpr int kMinDeviceRate = 8000;
+  // Length of every gain ramp (volume, play/stop, the gate): 64 frames at 48 kHz.
+  static constexpr double kRampSeconds = 1.0 / 750.0;
+  // Length of the crossfade from a replaced buffer to its successor: long enough that the
+  // fade itself adds no step to speak of (a 144th of the difference a frame at 48 kHz),
+  // short enough that the period it falls in costs little more than any other.
+  static constexpr double kCrossfadeSeconds = 0.003;
 
   // deviceRate: output frames per second (at least kMinDeviceRate); channels: interleaved
   // output channels (each gets the same mono signal).
@@ -32,7 +50,8 @@ class Mixer {
   int deviceRate() const { return deviceRate_; }
   int channels() const { return channels_; }
   // A new output took over (the old one was lost). Only while nothing renders: the device is
-  // closed, so no audio thread runs. The voice, its samples and its settings carry on.
+  // closed, so no audio thread runs. The voice, its samples and its settings carry on, and so
+  // does the gate, at the same position in its cycle.
   void setOutputFormat(int deviceRate, int channels);
 
   // --- control thread ---
@@ -48,12 +67,44 @@ class Mixer {
   // Replaces the voice's samples; the read position carries on, so a rewrite does not restart
   // the loop.
   void publishSamples(std::uint64_t id, std::span<const std::uint8_t> bytes);
+  // Gates the output with `pattern` (valid: see AudioFormat.h) if `id` owns the voice. A gate
+  // set while none runs counts its cycle from the first frame rendered after this call; a
+  // running gate keeps its position in the cycle when its mask or tick length changes, and
+  // a new mask counts from the next tick on.
+  void setGate(std::uint64_t id, const GatePattern& pattern);
+  // Ends the gate if `id` owns the voice: the output stays open.
+  void clearGate(std::uint64_t id);
 
   // --- audio thread ---
   // Fills `frames` interleaved frames.
   void render(float* out, int frames) noexcept;
 
  private:
+  // One buffer as the audio thread plays it.
+  struct Voice {
+    const SampleBlock* block = nullptr;
+    std::uint64_t id = 0;
+    double position = 0.0;
+    std::int32_t rate = 0;  // playback rate, samples per second
+    double step = 0.0;      // input samples per output frame
+    float cutoff = 1.0f;
+    bool playing = false;  // moves on, even at no volume; a stopped voice holds its position
+    GainRamp level{1};     // toward its volume's gain while playing, toward 0 while stopped
+  };
+
+  // Sizes the ramps, the crossfade, the voices' steps and the gate's ticks for deviceRate_.
+  void fitToDeviceRate();
+  // Takes the latest published block; a block of another buffer starts that buffer's voice
+  // (returns true).
+  bool takeBlock() noexcept;
+  // Takes the control thread's settings if they are the current voice's.
+  void takeSettings(bool justStarted) noexcept;
+  void setVoiceRate(Voice& voice, std::int32_t rate) const noexcept;
+  // Renders `frames` frames during which the gate does not change.
+  void renderSpan(float* out, int frames) noexcept;
+  // The voice's next sample at its ramped level; the voice moves on unless it has stopped
+  // and fallen silent.
+  float next(Voice& voice) const noexcept;
   float interpolate(const SampleBlock& block, double position, float cutoff) const noexcept;
 
   int deviceRate_;
@@ -66,12 +117,18 @@ class Mixer {
   std::atomic<bool> playing_{false};
   std::atomic<float> gain_{1.0f};
   std::atomic<std::int32_t> rate_{0};
-  std::uint64_t nextId_ = 1;  // control thread only
+  std::atomic<std::uint64_t> gateWord_{0};  // GateClock::encode, 0 for no gate
+  // Control thread only.
+  std::uint64_t nextId_ = 1;
+  std::uint8_t gateStarts_ = 0;  // how often a gate was set while none ran
 
   // Audio thread only.
-  std::uint64_t renderedId_ = 0;
-  double position_ = 0.0;
-  float currentGain_ = 0.0f;
+  Voice current_;
+  Voice fading_;        // the replaced buffer during a crossfade
+  int fadeFrames_ = 1;  // frames of a whole crossfade
+  int fadeLeft_ = 0;    // frames of the crossfade still to go; 0 when none runs
+  GateClock gate_;
+  GainRamp gateLevel_{1};  // how far the gate is open, 0 to 1
 };
 
 }  // namespace vexa

@@ -24,7 +24,7 @@ constexpr double kKaiserBeta = 9.0;
 
 }  // namespace
 
-SincKernel::SincKernel() : table_(kZeroCrossings * kTableSteps + 1) {
+SincKernel::SincKernel() : table_((kZeroCrossings + kTableMargin) * kTableSteps + 1, 0.0f) {
   const double norm = besselI0(kKaiserBeta);
   for (int i = 0; i <= kZeroCrossings * kTableSteps; ++i) {
     const double x = static_cast<double>(i) / kTableSteps;
@@ -33,7 +33,7 @@ SincKernel::SincKernel() : table_(kZeroCrossings * kTableSteps + 1) {
     const double window = besselI0(kKaiserBeta * std::sqrt(std::max(0.0, 1.0 - r * r))) / norm;
     table_[static_cast<std::size_t>(i)] = static_cast<float>(sinc * window);
   }
-  table_.back() = 0.0f;
+  table_[kZeroCrossings * kTableSteps] = 0.0f;
 }
 
 }  // namespace vexa

@@ -13,12 +13,17 @@ class SincKernel {
 
   SincKernel();
 
-  // Kernel value at x zero crossings from its centre (0 outside the half-width).
-  float operator()(float x) const {
-    const float ax = (x < 0.0f ? -x : x) * kTableSteps;
-    const int i = static_cast<int>(ax);
-    if (i >= kZeroCrossings * kTableSteps) return 0.0f;
-    const float frac = ax - static_cast<float>(i);
+  // The table runs on in zeros this many zero crossings past the half-width, so a look-up a
+  // little beyond it needs no range check.
+  static constexpr int kTableMargin = 2;
+
+  // Kernel value at a distance of d zero crossings from its centre, for
+  // 0 <= d < kZeroCrossings + kTableMargin (0 beyond the half-width). The kernel is even, so
+  // the caller passes distances and tests no sign; the audio thread calls this for every tap.
+  float atDistance(float d) const {
+    const float at = d * kTableSteps;
+    const int i = static_cast<int>(at);
+    const float frac = at - static_cast<float>(i);
     return table_[i] + frac * (table_[i + 1] - table_[i]);
   }
 

@@ -50,6 +50,19 @@ void SoundBuffer::stop() {
   mixer_.setPlaying(id_, false);
 }
 
+AudioResult SoundBuffer::setGate(const GatePattern& pattern) {
+  // Written so that a NaN tick is refused too.
+  const bool tickAccepted =
+      pattern.tickSeconds >= kMinGateTickSeconds && pattern.tickSeconds <= kMaxGateTickSeconds;
+  if (pattern.markMask >= (1u << kGateTicksPerCycle) || !tickAccepted) {
+    return AudioResult::InvalidParam;
+  }
+  mixer_.setGate(id_, pattern);
+  return AudioResult::Ok;
+}
+
+void SoundBuffer::clearGate() { mixer_.clearGate(id_); }
+
 float SoundBuffer::gainFor(std::int32_t hundredthsDb) {
   if (hundredthsDb <= kVolumeSilent) return 0.0f;
   return static_cast<float>(std::pow(10.0, hundredthsDb / 2000.0));

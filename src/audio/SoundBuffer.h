@@ -4,6 +4,8 @@
 // it (releasing it) silences it.
 //
 // A new buffer is stopped, at full volume (0) and at its format's own rate, and holds silence.
+// When it replaces a sounding buffer, the old one fades out over a few milliseconds while the
+// new one starts (Mixer), so a change of tone does not click.
 // Requests the device refuses (a volume or rate out of range, a write of the wrong size) return
 // AudioResult::InvalidParam and change nothing; nothing here throws after construction.
 //
@@ -47,6 +49,19 @@ class SoundBuffer {
   // format's own rate.
   AudioResult setFrequency(std::int32_t samplesPerSecond);
   std::int32_t getFrequency() const { return rate_; }
+
+  // Gates the output on a grid of ticks counted in output frames: the tone sounds during the
+  // ticks of each cycle of kGateTicksPerCycle that `pattern.markMask` marks, and is silent
+  // during the others, with the short ramp of every gain change. A gate set while none runs
+  // starts its cycle at tick 0 within one device period; setting it again while it runs (a
+  // knob moved) keeps the position in the cycle and a new mask counts from the next tick on,
+  // so the gate still opens and closes on the same grid. The gate belongs
+  // to the output: a buffer that takes over plays through it. A mask above 6 bits or a tick
+  // outside kMinGateTickSeconds to kMaxGateTickSeconds is refused. The volume is apart from
+  // the gate: the mark plays at the buffer's volume.
+  AudioResult setGate(const GatePattern& pattern);
+  // Ends the gate: the output sounds at the buffer's volume again, after the short ramp.
+  void clearGate();
 
   // The gain a volume stands for: 10^(v / 2000), and exactly 0 at kVolumeSilent.
   static float gainFor(std::int32_t hundredthsDb);

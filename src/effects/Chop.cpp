@@ -14,16 +14,25 @@ constexpr std::int16_t kPhaseStep = 20;
 constexpr std::int16_t kPhaseMax = 100;
 // The phase takes six values a cycle (20, 40, 60, 80, 100, 0), so a pulse is six ticks long and
 // the read-out's pulse rate is the rate the gate really runs at.
-constexpr int kTicksPerPulse = 6;
+constexpr int kTicksPerPulse = kGateTicksPerCycle;
 // The mark share is compared with the phase and runs to 167; a share above 100 % gates nothing
 // and reads as 100 %.
 constexpr std::int16_t kShownMarkMax = 100;
+static_assert(kPhaseMax / kPhaseStep + 1 == kTicksPerPulse, "a cycle of phases is the gate's");
 
 std::int32_t intervalFor(std::int16_t chopRate) {
   return roundToInt32(1000.0 / chopRate / kTicksPerPulse);
 }
 
 }  // namespace
+
+std::uint8_t chopMarkMask(std::int16_t chopMark) {
+  std::uint8_t mask = 0;
+  for (int tick = 0; tick < kGateTicksPerCycle; ++tick) {
+    if (tick * kPhaseStep < chopMark) mask |= static_cast<std::uint8_t>(1u << tick);
+  }
+  return mask;
+}
 
 std::string Chop::markChanged(std::int16_t knobValue) {
   fields_.chopMark = roundToInt16(knobValue * 1.666);

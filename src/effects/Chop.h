@@ -25,6 +25,13 @@ struct ChopFields {
   std::int16_t chopPhase = 0;  // 0, 20, 40, 60, 80 or 100
 };
 
+// The ticks of a cycle that sound for a mark share, as the output gate's mark mask (see
+// GatePattern): bit k stands for the k-th tick interval after chop starts (k = 0 is the one
+// before the first tick). The phase in that interval is 20 k, and the tone sounds while the
+// phase is below chopMark, so the mask marks the first 0 to 6 ticks of each six. A running
+// chop hands its gate to the sound buffer as {chopMarkMask(chopMark), interval / 1000.0}.
+std::uint8_t chopMarkMask(std::int16_t chopMark);
+
 // What the pulse knob changes: its read-out and the timer interval.
 struct ChopPulse {
   std::string caption;      // lblChopFrequency, e.g. "5 Hz"

@@ -1,10 +1,11 @@
-// The UI thread rewrites a playing buffer a thousand times a second while the audio thread
-// renders it. Built under the tsan preset this proves the hand-off race-free; in every build it
-// proves a rendered period never mixes two writes (no tearing).
+// The UI thread rewrites a playing buffer a thousand times a second, or replaces it, while the
+// audio thread renders it. Built under the tsan preset this proves the hand-off race-free; in
+// every build it proves a rendered period never reads a block while it is rewritten.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -49,6 +50,49 @@ TEST(BlockExchangeRace, RewritesWhileRenderingNeverTear) {
 
   EXPECT_GT(periods.load(), 0);
   EXPECT_EQ(torn.load(), 0);
+}
+
+TEST(BlockExchangeRace, ReplacedBuffersFadeOutFromBlocksNoOneRewrites) {
+  // The replaced buffer fades out from the block it held, which the UI thread must not refill
+  // meanwhile; under tsan any such refill is reported. In every build: buffer i holds the
+  // constant (1 + i) / 128, so each is louder than the ones before, and no frame may be
+  // louder than the newest buffer published by the end of its period.
+  constexpr int kSize = 480;
+  constexpr int kBuffers = 127;
+  Mixer mixer(48000, 1);
+  const BufferDesc desc{BufferDesc::kToneBuffer, kSize};
+  auto levelOf = [](int i) { return static_cast<float>(1 + i) / 128.0f; };
+  auto buffer = std::make_unique<SoundBuffer>(mixer, desc, WaveFormat::pcm8Mono(48000));
+  buffer->writeBuffer(std::vector<std::uint8_t>(kSize, 129));
+  buffer->play();
+
+  std::atomic<int> newest{0};
+  std::atomic<bool> done{false};
+  std::atomic<int> tooLoud{0};
+  std::thread audio([&] {
+    std::vector<float> out(256);
+    while (!done.load()) {
+      mixer.render(out.data(), 256);
+      const float limit = levelOf(newest.load()) + 1e-6f;
+      const auto [lo, hi] = std::minmax_element(out.begin(), out.end());
+      if (*hi > limit || *lo < -1e-6f) tooLoud.fetch_add(1);
+    }
+  });
+
+  for (int i = 1; i < kBuffers; ++i) {
+    auto next = std::make_unique<SoundBuffer>(mixer, desc, WaveFormat::pcm8Mono(48000));
+    ASSERT_EQ(
+        next->writeBuffer(std::vector<std::uint8_t>(kSize, static_cast<std::uint8_t>(128 + 1 + i))),
+        AudioResult::Ok);
+    next->play();
+    newest.store(i);
+    buffer = std::move(next);
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  done.store(true);
+  audio.join();
+
+  EXPECT_EQ(tooLoud.load(), 0);
 }
 
 }  // namespace

@@ -85,6 +85,47 @@ TEST_F(MixerSound, RewritingKeepsThePlayPosition) {
   EXPECT_LT(test::thdPlusNoiseDb(out, kDeviceRate, 1000.0), -40.0);
 }
 
+TEST_F(MixerSound, AtNoVolumeTheBufferPlaysOnStoppedItHoldsItsPlace) {
+  // A second mixer plays the same tone without a break; its output is the reference.
+  Mixer referenceMixer(kDeviceRate, 1);
+  SoundBuffer reference(referenceMixer, BufferDesc{BufferDesc::kToneBuffer, 16368},
+                        WaveFormat::pcm8Mono(48000));
+  reference.writeBuffer(sineBytes(16368, 341, 1.0));
+  reference.play();
+  SoundBuffer& buffer = play1000Hz(1.0);
+  std::vector<float> heard, expected;
+  auto periods = [&](int count) {
+    std::vector<float> period(2 * 512), single(512);
+    for (int i = 0; i < count; ++i) {
+      mixer_.render(period.data(), 512);
+      referenceMixer.render(single.data(), 512);
+      for (int f = 0; f < 512; ++f) heard.push_back(period[static_cast<std::size_t>(2 * f)]);
+      expected.insert(expected.end(), single.begin(), single.end());
+    }
+  };
+  auto lastPeriodMatches = [&](std::size_t lag) {
+    for (std::size_t i = heard.size() - 512; i < heard.size(); ++i) {
+      if (std::abs(heard[i] - expected[i - lag]) > 1e-6f) return false;
+    }
+    return true;
+  };
+  periods(8);
+  buffer.setVolume(kVolumeSilent);
+  periods(7);
+  buffer.setVolume(kVolumeFull);
+  periods(2);
+  EXPECT_TRUE(lastPeriodMatches(0)) << "silenced by its volume, the tone went on";
+
+  // Stopped, it moves on through the 64 frames of its fade and then holds its place for the
+  // rest of 7 periods: 3520 frames, a third of a cycle off the whole cycles.
+  buffer.stop();
+  periods(7);
+  buffer.play();
+  periods(2);
+  EXPECT_FALSE(lastPeriodMatches(0));
+  EXPECT_TRUE(lastPeriodMatches(7 * 512 - 64)) << "stopped, it held its place";
+}
+
 TEST_F(MixerSound, ToneAboveTheDeviceNyquistIsFilteredNotFolded) {
   // 14999 whole cycles in 48000 samples played at twice their rate: 29998 Hz, above the
   // device's 24000 Hz Nyquist frequency. Folded back it would sound at 18002 Hz. (An odd

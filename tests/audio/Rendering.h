@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers for audio tests: whole-cycle test buffers and offline rendering.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -35,5 +36,35 @@ inline std::vector<float> renderFrames(Mixer& mixer, int frames, int settle = 40
   out.resize(static_cast<std::size_t>(frames));
   return out;
 }
+
+// Renders a mixer on and on, one device period after another, and measures the largest step
+// from one frame to the next, also across the moment between two renders, which is where a
+// change made on the control thread lands.
+class StepMeter {
+ public:
+  explicit StepMeter(Mixer& mixer) : mixer_(mixer) {}
+
+  // Renders `frames` frames; returns their largest step, the first one taken from the last
+  // frame rendered before.
+  double largestStep(int frames) {
+    std::vector<float> period(static_cast<std::size_t>(kPeriod * mixer_.channels()));
+    double largest = 0.0;
+    for (int done = 0; done < frames; done += kPeriod) {
+      const int count = std::min(kPeriod, frames - done);
+      mixer_.render(period.data(), count);
+      for (int f = 0; f < count; ++f) {
+        const float value = period[static_cast<std::size_t>(f * mixer_.channels())];
+        largest = std::max(largest, static_cast<double>(std::abs(value - last_)));
+        last_ = value;
+      }
+    }
+    return largest;
+  }
+
+ private:
+  static constexpr int kPeriod = 512;
+  Mixer& mixer_;
+  float last_ = 0.0f;
+};
 
 }  // namespace vexa::test

@@ -60,6 +60,23 @@ INSTANTIATE_TEST_SUITE_P(Table, ChopMarkShare,
                                            MarkRow{37, 48, 62, 80, 4}, MarkRow{49, 60, 82, 100, 5},
                                            MarkRow{61, 100, 102, 167, 6}));
 
+TEST(ChopMarkMask, MarksTheTicksTheChopSoundsInEveryCycle) {
+  for (std::int16_t knob = 0; knob <= 100; ++knob) {
+    Chop chop;
+    chop.markChanged(knob);
+    const std::uint8_t mask = chopMarkMask(chop.fields().chopMark);
+    chop.start();
+    // Tick j (1 to 6) begins interval j % 6 of the cycle; six ticks bring the phase round to
+    // where chop started.
+    std::int32_t volume = kVolumeFull;
+    for (int j = 1; j <= 6; ++j) {
+      if (const auto set = chop.tick(kAttenuation)) volume = *set;
+      const bool marked = (mask >> (j % 6)) & 1u;
+      EXPECT_EQ(marked, volume == kAttenuation) << "knob " << knob << ", tick " << j;
+    }
+  }
+}
+
 struct PulseRow {
   std::int16_t firstKnob;
   std::int16_t lastKnob;

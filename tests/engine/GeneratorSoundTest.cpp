@@ -53,6 +53,34 @@ TEST_F(GeneratorSound, TwiceTheOwnRateDoublesThePitchAndZeroRestoresIt) {
   EXPECT_NEAR(test::measureFrequency(capture(), 48000), 1000.0, 0.01);
 }
 
+TEST_F(GeneratorSound, AnOutputReopenedAt44100StereoCarriesTheToneOn) {
+  // A lost output comes back in another format: SoundDevice::reopen hands the mixer the rate
+  // and channel count the new output offers, while nothing renders.
+  generator_.selectAttenuation(1);
+  SoundBuffer* buffer = generator_.state().soundBuffer.get();
+  ASSERT_EQ(buffer->setFrequency(50000), AudioResult::Ok);
+  Mixer& mixer = generator_.state().soundDevice->mixer();
+  const double levelBefore = test::rms(capture());
+
+  mixer.setOutputFormat(44100, 2);
+  std::vector<float> frames(2 * 512);
+  std::vector<float> left, right;
+  for (int i = 0; i < 2 * 44100 / 512; ++i) {
+    mixer.render(frames.data(), 512);
+    for (int f = 0; f < 512; ++f) {
+      left.push_back(frames[2 * f]);
+      right.push_back(frames[2 * f + 1]);
+    }
+  }
+  EXPECT_EQ(left, right) << "both channels carry the tone";
+  EXPECT_NEAR(test::measureFrequency(left, 44100), 1000.0 * 50000 / 48000, 0.02) << "same rate";
+  EXPECT_NEAR(test::toDb(test::rms(left) / levelBefore), 0.0, 0.05) << "same volume";
+  EXPECT_EQ(generator_.state().soundBuffer.get(), buffer);
+  EXPECT_TRUE(buffer->isPlaying());
+  EXPECT_EQ(buffer->getVolume(), -1000);
+  EXPECT_EQ(buffer->getFrequency(), 50000);
+}
+
 struct ShapeCase {
   std::int16_t shape;
   double frequency;

@@ -86,4 +86,49 @@ double thdPlusNoiseDb(std::span<const float> s, double sampleRate, double freque
 
 double toDb(double ratio) { return 20.0 * std::log10(ratio); }
 
+std::vector<double> onsets(std::span<const float> signal, int minSilence) {
+  std::vector<double> found;
+  int silent = 0;
+  for (std::size_t i = 0; i < signal.size(); ++i) {
+    if (signal[i] == 0.0f) {
+      ++silent;
+      continue;
+    }
+    if (silent > 0 && silent >= minSilence) found.push_back(static_cast<double>(i));
+    silent = 0;
+  }
+  return found;
+}
+
+double gridSpread(std::span<const double> times, double period) {
+  if (times.empty()) return 0.0;
+  double lowest = 0.0, highest = 0.0;
+  for (const double t : times) {
+    const double offGrid = (t - times[0]) - std::round((t - times[0]) / period) * period;
+    lowest = std::min(lowest, offGrid);
+    highest = std::max(highest, offGrid);
+  }
+  return highest - lowest;
+}
+
+double paceSpread(std::span<const double> times) {
+  const double n = static_cast<double>(times.size());
+  if (times.size() < 2) return 0.0;
+  double meanI = (n - 1) / 2, meanT = 0;
+  for (const double t : times) meanT += t / n;
+  double covariance = 0, variance = 0;
+  for (std::size_t i = 0; i < times.size(); ++i) {
+    covariance += (i - meanI) * (times[i] - meanT);
+    variance += (i - meanI) * (i - meanI);
+  }
+  const double period = covariance / variance;
+  double lowest = 0.0, highest = 0.0;
+  for (std::size_t i = 0; i < times.size(); ++i) {
+    const double residual = times[i] - (meanT + (i - meanI) * period);
+    lowest = std::min(lowest, residual);
+    highest = std::max(highest, residual);
+  }
+  return highest - lowest;
+}
+
 }  // namespace vexa::test

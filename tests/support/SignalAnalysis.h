@@ -23,4 +23,17 @@ double thdPlusNoiseDb(std::span<const float> signal, double sampleRate, double f
 
 double toDb(double ratio);
 
+// Where a gated signal starts to sound: each frame that is not exactly 0 after at least
+// `minSilence` frames that are. A signal sounding from its first frame has no onset there.
+std::vector<double> onsets(std::span<const float> signal, int minSilence);
+
+// How far events stray from a regular grid of `period` (same unit): the largest minus the
+// smallest of t - n period, where n is each event's place on the grid counted from the first.
+double gridSpread(std::span<const double> times, double period);
+
+// The same for events that come one a period, none missed, at a period not known beforehand
+// (the output's clock may differ from the clock that made them): the spread around the
+// straight line that fits them best.
+double paceSpread(std::span<const double> times);
+
 }  // namespace vexa::test

@@ -1,0 +1,42 @@
+#pragma once
+// Turns SIGINT (Ctrl+C) and SIGTERM into an ordinary call on the UI thread, so the program can
+// end the way closing its window ends it. The signal handler only writes one byte into a
+// socket pair, which is safe in a signal handler; a QSocketNotifier on the other end reads it
+// in the Qt event loop and runs the callback there. A signal that comes before the loop runs
+// waits in the socket until it does.
+//
+// Threads: construct and destroy on the UI thread, after the QApplication; one at a time.
+// The handler may run on any thread. Destruction puts the signals' earlier handlers back.
+
+#include <QObject>
+#include <csignal>
+#include <functional>
+
+class QSocketNotifier;
+
+namespace vexa {
+
+class StopSignals : public QObject {
+  Q_OBJECT
+
+ public:
+  // Throws std::system_error when the socket pair or a handler cannot be set up.
+  explicit StopSignals(std::function<void()> onStop, QObject* parent = nullptr);
+  ~StopSignals() override;
+  StopSignals(const StopSignals&) = delete;
+  StopSignals& operator=(const StopSignals&) = delete;
+
+ private:
+  static void handle(int signal);
+  void readSignals();
+  // Puts the earlier handlers back, stops watching and closes the sockets.
+  void release();
+
+  std::function<void()> onStop_;
+  int sockets_[2] = {-1, -1};  // [0] read on the UI thread, [1] written by the handler
+  QSocketNotifier* notifier_ = nullptr;  // a child; watches sockets_[0]
+  struct sigaction previousInt_ {};
+  struct sigaction previousTerm_ {};
+};
+
+}  // namespace vexa
