@@ -105,8 +105,8 @@ bool Generator::enterFrequency(float hertz) {
     return false;
   }
   if (!carriesTone(state_.sampleRate, hertz)) {
-    host_.refuse("Frequency must be below half the sample rate (" +
-                 formatFixed(state_.sampleRate / 2.0, 1) + " Hz)");
+    host_.refuse("Frequency must be below half the rate: " +
+                 formatFixed(state_.sampleRate / 2.0, 1) + " Hz");
     host_.SetDigitalSelector();
     return false;
   }
