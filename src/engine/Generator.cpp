@@ -83,7 +83,8 @@ void Generator::GenerateTone(float frequency, float level) {
         state_.soundDevice->createSoundBuffer(state_.bufferDesc, state_.waveFormat);
     setBufferVolume(chop_.volume(state_.attenuation));
     // A new buffer plays at its own rate: the bar's rate is gone. A running sweep carries on in
-    // the new rate's terms, or ends where it stands if it cannot.
+    // the new rate's terms; if its rates cannot be carried over it ends, and the tone it was
+    // built from plays (and shows) at the buffer's own rate.
     manualRate_ = 0;
     if (sweep_.running() && ownRate() != oldOwnRate && !sweep_.rescale(ownRate())) {
       sweep_.stop();
