@@ -48,26 +48,16 @@ ChopPulse Chop::pulseChanged(std::int16_t knobValue) {
 
 std::int32_t Chop::start() {
   fields_.chopPhase = 0;
-  gate_ = Gate::Unset;
   return intervalFor(fields_.chopRate);
 }
 
-std::optional<std::int32_t> Chop::tick(std::int32_t attenuation) {
+void Chop::tick() {
   fields_.chopPhase += kPhaseStep;
   if (fields_.chopPhase > kPhaseMax) fields_.chopPhase = 0;
-  const Gate gate = fields_.chopPhase < fields_.chopMark ? Gate::Mark : Gate::Space;
-  if (gate == gate_) return std::nullopt;
-  gate_ = gate;
-  return volume(attenuation);
 }
 
-std::int32_t Chop::stop(std::int32_t attenuation) {
-  gate_ = Gate::Unset;
-  return attenuation;
-}
-
-std::int32_t Chop::volume(std::int32_t attenuation) const {
-  return gate_ == Gate::Space ? kVolumeSilent : attenuation;
+GatePattern Chop::gate() const {
+  return {chopMarkMask(fields_.chopMark), 1.0 / (kTicksPerPulse * fields_.chopRate)};
 }
 
 }  // namespace vexa

@@ -81,7 +81,7 @@ void Generator::GenerateTone(float frequency, float level) {
     // The old buffer is released by the assignment and falls silent.
     state_.soundBuffer =
         state_.soundDevice->createSoundBuffer(state_.bufferDesc, state_.waveFormat);
-    setBufferVolume(chop_.volume(state_.attenuation));
+    setBufferVolume(state_.attenuation);
     // A new buffer plays at its own rate: the bar's rate is gone. A running sweep carries on in
     // the new rate's terms; if its rates cannot be carried over it ends, and the tone it was
     // built from plays (and shows) at the buffer's own rate.
@@ -168,7 +168,7 @@ void Generator::selectAttenuation(std::int16_t index) {
   state_.attenuation = index >= 1 && inTable(index, kAttenuations.size())
                            ? kAttenuations[static_cast<std::size_t>(index)]
                            : 0;
-  setBufferVolume(chop_.volume(state_.attenuation));
+  setBufferVolume(state_.attenuation);
 }
 
 void Generator::switchOnOff(std::int16_t index) {

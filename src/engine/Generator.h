@@ -17,8 +17,8 @@
 //   ends it on that frequency; its end (or End Sweep)
 //   restores the buffer's own rate before wobbulation re-centres. While it runs the frequency
 //   display shows the swept frequency, whatever rebuilds.
-// - Chop gates by volume: every new buffer and every attenuation switch starts at the volume the
-//   gate calls for now.
+// - Chop gates the output, which counts the gate in its own frames: edges on an exact grid,
+//   through every new buffer. The volume is always the selected attenuation.
 //
 // Threads: UI thread only. The host must outlive the generator.
 
@@ -52,8 +52,8 @@ class Generator {
 
   // Rebuilds displays, samples and buffer for the tone; does nothing for a frequency that is
   // not above 0 or a cycle shorter than one sample. A new buffer is made when the byte count
-  // or the sample rate changed; it starts at the gated volume of the selected attenuation and
-  // at the rate the effects call for, and plays at once when the ON switch is on.
+  // or the sample rate changed; it starts at the selected attenuation (through a running chop's
+  // gate) and at the rate the effects call for, and plays at once when the ON switch is on.
   void GenerateTone(float frequency, float level);
 
   // --- frequency entry ---
@@ -135,6 +135,8 @@ class Generator {
   void applyRate();
   void setBufferRate(std::int32_t rate);
   void setBufferVolume(std::int32_t volume);
+  // Hands the chop's present gate to the output.
+  void setBufferGate();
   // The sweep stops: its timer, and the rate it set; the caller rebuilds.
   void leaveSweep();
   // Stops a running sweep at the pitch it has reached (rounded to a tenth of a hertz), which

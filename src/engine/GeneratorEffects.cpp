@@ -72,27 +72,34 @@ void Generator::restoreOwnRate() {
 
 void Generator::chopMarkChanged(std::int16_t knobValue) {
   host_.showChopMark(chop_.markChanged(knobValue));
+  if (chopping_) setBufferGate();  // the new share counts from the next tick of the same grid
 }
 
 void Generator::chopRateChanged(std::int16_t knobValue) {
   const ChopPulse pulse = chop_.pulseChanged(knobValue);
   host_.showChopPulse(pulse.caption);
   host_.setTimerInterval(EffectTimer::Chop, pulse.intervalMs);  // a running chop goes on
+  if (chopping_) setBufferGate();
 }
 
 void Generator::chopSwitched(bool on) {
   chopping_ = on;
   if (on) {
     host_.startTimer(EffectTimer::Chop, chop_.start());
+    setBufferGate();
   } else {
     host_.stopTimer(EffectTimer::Chop);
-    setBufferVolume(chop_.stop(state_.attenuation));
+    if (state_.soundBuffer) state_.soundBuffer->clearGate();
   }
 }
 
 void Generator::chopTick() {
-  if (!chopping_) return;
-  if (const auto gate = chop_.tick(state_.attenuation)) setBufferVolume(*gate);
+  if (chopping_) chop_.tick();
+}
+
+void Generator::setBufferGate() {
+  // The gate belongs to the output, so every later buffer plays through it too.
+  if (state_.soundBuffer) state_.soundBuffer->setGate(chop_.gate());
 }
 
 // --- amplitude modulation ---

@@ -15,7 +15,7 @@ ChopPanel::ChopPanel(const Form& form, Generator& generator, QObject* parent) : 
           [&generator, lamp = form.chkChop] { generator.chopSwitched(lamp->State()); });
   connect(form.tmrChop, &QTimer::timeout, this, [&generator] {
     generator.chopTick();
-    // The gate is set; let the events that waited for this tick run before it returns.
+    // The phase moved on; let the events that waited for this tick run before it returns.
     QCoreApplication::processEvents();
   });
 }

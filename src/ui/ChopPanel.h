@@ -1,5 +1,5 @@
 #pragma once
-// The chop frame: routes the lamp, the mark-share and pulse knobs and the gate timer to the
+// The chop frame: routes the lamp, the mark-share and pulse knobs and the chop timer to the
 // generator, which owns the gate. UI thread only; the widgets and the generator outlive it.
 
 #include <QObject>

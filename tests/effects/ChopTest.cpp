@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+
 #include "audio/AudioFormat.h"
 
 namespace vexa {
 namespace {
-
-constexpr std::int32_t kAttenuation = -2000;  // -20 dB, told apart from full volume
 
 struct MarkRow {
   std::int16_t firstKnob;
@@ -30,27 +30,9 @@ TEST_P(ChopMarkShare, EveryKnobValueGivesItsMarkTicksPerCycle) {
     if (knob == row.lastKnob) {
       EXPECT_EQ(chop.fields().chopMark, row.lastMark);
     }
-    chop.start();
-
-    // Play two cycles as the buffer would hear them, counting the second.
-    std::int32_t volume = kVolumeFull;
-    int markTicks = 0;
-    int volumeCalls = 0;
-    for (int tick = 1; tick <= 12; ++tick) {
-      const std::optional<std::int32_t> set = chop.tick(kAttenuation);
-      if (set) volume = *set;
-      if (tick == 1) {
-        EXPECT_TRUE(set.has_value()) << "knob " << knob;
-      }
-      if (tick > 6) {
-        markTicks += volume == kAttenuation ? 1 : 0;
-        volumeCalls += set ? 1 : 0;
-      }
-      EXPECT_TRUE(volume == kAttenuation || volume == kVolumeSilent);
-    }
-    EXPECT_EQ(markTicks, row.markTicks) << "knob " << knob;
-    const bool gated = row.markTicks > 0 && row.markTicks < 6;
-    EXPECT_EQ(volumeCalls, gated ? 2 : 0) << "knob " << knob;
+    const std::uint8_t mask = chop.gate().markMask;
+    EXPECT_EQ(std::popcount(mask), row.markTicks) << "knob " << knob;
+    EXPECT_EQ(mask, (1u << row.markTicks) - 1) << "knob " << knob << ": the first ticks sound";
   }
 }
 
@@ -60,20 +42,23 @@ INSTANTIATE_TEST_SUITE_P(Table, ChopMarkShare,
                                            MarkRow{37, 48, 62, 80, 4}, MarkRow{49, 60, 82, 100, 5},
                                            MarkRow{61, 100, 102, 167, 6}));
 
-TEST(ChopMarkMask, MarksTheTicksTheChopSoundsInEveryCycle) {
+// The window's phase and the output's gate agree: tick j (1 to 6) begins interval j % 6 of the
+// cycle, whose phase sounds exactly when its bit of the mask is set.
+TEST(ChopMarkMask, MarksTheTicksWhosePhaseIsBelowTheMark) {
   for (std::int16_t knob = 0; knob <= 100; ++knob) {
     Chop chop;
     chop.markChanged(knob);
-    const std::uint8_t mask = chopMarkMask(chop.fields().chopMark);
+    const std::uint8_t mask = chop.gate().markMask;
+    EXPECT_EQ(mask, chopMarkMask(chop.fields().chopMark));
     chop.start();
-    // Tick j (1 to 6) begins interval j % 6 of the cycle; six ticks bring the phase round to
-    // where chop started.
-    std::int32_t volume = kVolumeFull;
+    EXPECT_EQ(mask & 1u, chop.fields().chopPhase < chop.fields().chopMark) << "knob " << knob;
     for (int j = 1; j <= 6; ++j) {
-      if (const auto set = chop.tick(kAttenuation)) volume = *set;
+      chop.tick();
       const bool marked = (mask >> (j % 6)) & 1u;
-      EXPECT_EQ(marked, volume == kAttenuation) << "knob " << knob << ", tick " << j;
+      EXPECT_EQ(marked, chop.fields().chopPhase < chop.fields().chopMark)
+          << "knob " << knob << ", tick " << j;
     }
+    EXPECT_EQ(chop.fields().chopPhase, 0) << "six ticks a cycle";
   }
 }
 
@@ -93,6 +78,9 @@ TEST_P(ChopPulseRate, EveryKnobValueGivesItsRateAndInterval) {
     EXPECT_EQ(chop.pulseChanged(knob).intervalMs, row.intervalMs) << "knob " << knob;
     EXPECT_EQ(chop.fields().chopRate, row.chopRate) << "knob " << knob;
     EXPECT_EQ(chop.start(), row.intervalMs) << "knob " << knob;
+    // The output's cycle is exact, where the timer's is rounded to whole milliseconds.
+    EXPECT_DOUBLE_EQ(chop.gate().tickSeconds * kGateTicksPerCycle, 1.0 / row.chopRate)
+        << "knob " << knob;
   }
 }
 
@@ -136,42 +124,14 @@ INSTANTIATE_TEST_SUITE_P(Table, ChopPulseCaption,
                                            CaptionCase{15, "2 Hz"}, CaptionCase{16, "3 Hz"},
                                            CaptionCase{99, "16 Hz"}, CaptionCase{100, "17 Hz"}));
 
-// Mark 50 (knob 30): phases 20, 40 and 0 sound, 60, 80 and 100 are silent.
-class ChopGate : public ::testing::Test {
- protected:
-  void SetUp() override {
-    chop.markChanged(30);
-    chop.pulseChanged(30);
-    chop.start();
-  }
+TEST(ChopStart, SwitchedOnAgainThePhaseRestartsAtZero) {
   Chop chop;
-};
-
-TEST_F(ChopGate, TheMarkPlaysAtTheAttenuationSelectedWhenItBegins) {
-  EXPECT_EQ(chop.tick(-1000), -1000);
-  EXPECT_EQ(chop.tick(-3000), std::nullopt);  // still the mark: the switch set it already
-  EXPECT_EQ(chop.tick(-3000), kVolumeSilent);
-  for (int tick = 4; tick <= 5; ++tick) EXPECT_EQ(chop.tick(-3000), std::nullopt) << tick;
-  EXPECT_EQ(chop.tick(-3000), -3000);  // phase 0
-}
-
-TEST_F(ChopGate, VolumeFollowsTheGateAndItsAbsence) {
-  EXPECT_EQ(chop.volume(kAttenuation), kAttenuation);  // started, no tick yet
-  chop.tick(kAttenuation);
-  EXPECT_EQ(chop.volume(-1000), -1000);  // mark
-  chop.tick(kAttenuation);
-  chop.tick(kAttenuation);
-  EXPECT_EQ(chop.volume(-1000), kVolumeSilent);  // space
-  EXPECT_EQ(chop.stop(-1000), -1000);            // off in the space: back to the attenuation
-  EXPECT_EQ(chop.volume(-1000), -1000);
-}
-
-TEST_F(ChopGate, SwitchedOnAgainTheFirstTickSetsTheVolume) {
-  chop.tick(kAttenuation);  // mark
-  chop.stop(kAttenuation);
+  chop.start();
+  chop.tick();
+  chop.tick();
+  ASSERT_EQ(chop.fields().chopPhase, 40);
   chop.start();
   EXPECT_EQ(chop.fields().chopPhase, 0);
-  EXPECT_EQ(chop.tick(kAttenuation), kAttenuation);  // mark again, still set
 }
 
 }  // namespace

@@ -18,23 +18,57 @@ namespace vexa::test {
 
 // The frequency of a periodic signal from its rising crossings of zero, counting a crossing
 // only once the signal has been below -hysteresis since the last one: the plateaus of a slow
-// 8-bit wave, smoothed by the interpolator, would otherwise chatter across zero.
-inline double risingCrossingFrequency(std::span<const float> s, double sampleRate,
-                                      float hysteresis) {
-  double first = -1, last = -1;
-  int crossings = 0;
+// 8-bit wave, smoothed by the interpolator, would otherwise chatter across zero. A chop's
+// silent spaces (runs of exact zeros) split the signal: the cycles are counted within each
+// sounding stretch, never across a gap.
+struct Crossings {
+  double hertz = 0.0;  // 0 when no stretch crosses twice
+  int stretches = 0;   // sounding stretches that gave cycles
+  double frames = 0;   // from the first to the last crossing, summed over the stretches
+};
+
+inline Crossings risingCrossingFrequency(std::span<const float> s, double sampleRate,
+                                         float hysteresis) {
+  constexpr int kGapFrames = 32;
+  double cycles = 0, frames = 0;
+  int stretches = 0;
+  double first = -1, last = -1, beforeLast = -1;
+  int crossings = 0, zeros = 0;
   bool armed = false;
+  const auto closeStretch = [&] {
+    if (crossings >= 2) {
+      cycles += crossings - 1;
+      frames += last - first;
+      ++stretches;
+    }
+    first = last = beforeLast = -1;
+    crossings = 0;
+    armed = false;
+  };
   for (std::size_t i = 1; i < s.size(); ++i) {
+    zeros = s[i] == 0.0f ? zeros + 1 : 0;
+    if (zeros == kGapFrames) {
+      // Falling silent from below zero is no crossing.
+      if (crossings > 0 && last >= static_cast<double>(i - kGapFrames)) {
+        last = beforeLast;
+        --crossings;
+      }
+      closeStretch();
+    }
+    if (zeros >= kGapFrames) continue;
     if (s[i] < -hysteresis) armed = true;
     if (armed && s[i - 1] < 0.0f && s[i] >= 0.0f) {
       const double t = static_cast<double>(i - 1) + s[i - 1] / (s[i - 1] - s[i]);
       if (first < 0) first = t;
+      beforeLast = last;
       last = t;
       ++crossings;
       armed = false;
     }
   }
-  return crossings < 2 ? 0.0 : (crossings - 1) * sampleRate / (last - first);
+  closeStretch();
+  if (frames <= 0) return {};
+  return {cycles * sampleRate / frames, stretches, frames};
 }
 
 inline std::vector<std::string> pitchBroken(RobustWindow& w) {
@@ -105,10 +139,15 @@ inline std::vector<std::string> pitchBroken(RobustWindow& w) {
     mixer.render(out.data(), deviceRate / 10);
     const double level = rms(out);
     if (level > 0.05) {
-      const double heard =
+      const Crossings heard =
           risingCrossingFrequency(out, deviceRate, static_cast<float>(level / 2));
-      rule(std::abs(heard - sounding) <= sounding * 0.005,
-           "heard " + std::to_string(heard) + " Hz where " + std::to_string(sounding) +
+      // A crossing is placed to within one of the buffer's samples (a square's jump sits on
+      // the sample grid), so every stretch beyond the first adds the uncertainty of its ends.
+      const double sampleFrames = deviceRate / rate;
+      const double tolerance =
+          0.005 + 2 * sampleFrames * (heard.stretches - 1) / std::max(heard.frames, 1.0);
+      rule(std::abs(heard.hertz - sounding) <= sounding * tolerance,
+           "heard " + std::to_string(heard.hertz) + " Hz where " + std::to_string(sounding) +
                " Hz should sound");
     }
   }

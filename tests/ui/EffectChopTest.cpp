@@ -1,7 +1,10 @@
-// Chop in the window, as heard: the gate pattern per mark share, the attenuation switches
-// during the mark and the space, switching off, and rebuilds of the tone while it gates.
+// Chop in the window, as heard: the output counts the gate in its own frames, so the rendered
+// sound shows the pattern per mark share, edges on an exact grid at every pulse rate (also
+// while a knob is dragged), the attenuation switches and new buffers through the gate, and
+// switching off.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "EffectTestSupport.h"
@@ -12,43 +15,72 @@ namespace vexa {
 namespace {
 
 constexpr QPoint kLamp(6, 5);
-// One tick of the 40 ms start-up interval at 48000 Hz (40 cycles of the 1000 Hz tone).
-constexpr int kTickFrames = 1920;
+constexpr double kDeviceRate = 48000.0;
+// Each gain change ramps over 64 frames; a tick's level is measured clear of its ramps.
+constexpr int kRampFrames = 64;
+// Frames before a rising edge that are silent in every pattern with a space.
+constexpr int kEdgeSilence = 100;
 
 class ChopWindow : public ::testing::Test {
  protected:
   ChopWindow() {
     test::WindowFixture::click(w.form().bttnOnOff[1]);
     w.listen(4800);  // past the start ramp
-    reference_ = segment();
+    steadyRms_ = test::rms(hear(4800));
   }
 
-  std::vector<float> segment() { return test::renderSegment(w.state().soundDevice->mixer(), kTickFrames); }
-  // The gain of the next tick's sound against the tone at full volume, upright: 1 at full
-  // volume, 0.1 at -20 dB, 0 silent, negative upside down.
-  double gain() { return test::signedGain(test::afterRamp(reference_), test::afterRamp(segment())); }
+  // The next `frames` frames of the output, continuing exactly where the last ones ended.
+  std::vector<float> hear(int frames) {
+    return test::renderSegment(w.state().soundDevice->mixer(), frames);
+  }
+
+  // Pulses per second: the rate the read-out shows, or 1 where it shows "0 Hz".
+  int pulseRate() { return w.window.generator().chop().fields().chopRate; }
+  double tickFrames() { return kDeviceRate / pulseRate() / 6.0; }
   void chopOn() {
     test::WindowFixture::click(w.form().chkChop, kLamp);
     ASSERT_TRUE(w.form().chkChop->State());
     ASSERT_TRUE(w.form().tmrChop->isActive());
-    ticks_ = std::make_unique<test::ManualTicks>(w.form().tmrChop);
   }
   void chopOff() { test::WindowFixture::click(w.form().chkChop, kLamp); }
-  void tick() { ticks_->tick(); }
-  // The same samples again: the selected length switch clicked once more rebuilds the tone
-  // into the same buffer.
-  void rebuild() { test::WindowFixture::click(w.form().bttnBuffer[2]); }
+  void turnMark(int to) {
+    const int moves = to - w.form().hscrChop->Value();
+    w.turn(w.form().hscrChop, std::abs(moves), moves > 0);
+    ASSERT_EQ(w.form().hscrChop->Value(), to);
+  }
+  void turnPulse(int to) {
+    const int moves = to - w.form().HScroll2->Value();
+    w.turn(w.form().HScroll2, std::abs(moves), moves > 0);
+    ASSERT_EQ(w.form().HScroll2->Value(), to);
+  }
+  // The level of each tick in `sound` against the steady tone before chop (1 full, 0.1 at
+  // -20 dB, 0 silent), measured between the ramps at its edges.
+  std::vector<double> tickLevels(const std::vector<float>& sound) {
+    std::vector<double> levels;
+    const double tick = tickFrames();
+    for (int k = 0; (k + 1) * tick <= static_cast<double>(sound.size()); ++k) {
+      const auto from = static_cast<std::size_t>(std::ceil(k * tick)) + kRampFrames + 2;
+      const auto to = static_cast<std::size_t>((k + 1) * tick);
+      levels.push_back(test::rms(std::span<const float>(sound).subspan(from, to - from)) /
+                       steadyRms_);
+    }
+    return levels;
+  }
+  // The next tick-long stretch of sound, its level as tickLevels gives it.
+  double nextTickLevel() {
+    const auto sound = hear(static_cast<int>(std::ceil(tickFrames())));
+    return tickLevels(sound).front();
+  }
   void selectMinus20Db() { test::WindowFixture::click(w.form().bttnDB[2]); }
 
   test::WindowFixture w;
-  std::vector<float> reference_;
-  std::unique_ptr<test::ManualTicks> ticks_;
+  double steadyRms_ = 0.0;
 };
 
 TEST_F(ChopWindow, StartsWithHalfMarkAtFivePulsesStopped) {
   EXPECT_EQ(w.form().lblChop->text(), " 50 %");
   EXPECT_EQ(w.form().lblChopFrequency->text(), "5 Hz");
-  EXPECT_EQ(w.form().tmrChop->interval(), 33) << "six ticks a cycle: 200 ms";
+  EXPECT_EQ(w.form().tmrChop->interval(), 33) << "the window's phase: six ticks, about 200 ms";
   EXPECT_FALSE(w.form().tmrChop->isActive());
   EXPECT_FALSE(w.form().chkChop->State());
 }
@@ -57,7 +89,7 @@ struct GateCase {
   const char* name;
   int markKnob;         // hscrChop, turned there from its start-up 30
   const char* caption;  // lblChop
-  const char* pattern;  // each tick of one cycle: M sounds, S silent
+  const char* pattern;  // each tick of a cycle from the moment chop starts: M sounds, S silent
 };
 
 // The case's name, so the test's listed name (and CTest's) stays the same from run to run.
@@ -67,109 +99,151 @@ class ChopGatePattern : public ChopWindow, public ::testing::WithParamInterface<
 
 TEST_P(ChopGatePattern, SoundsInTheMarkTicksOfEachCycleOfSix) {
   const GateCase& c = GetParam();
-  const int moves = c.markKnob - 30;
-  w.turn(w.form().hscrChop, std::abs(moves), moves > 0);
-  ASSERT_EQ(w.form().hscrChop->Value(), c.markKnob);
+  turnMark(c.markKnob);
   EXPECT_EQ(w.form().lblChop->text(), c.caption);
   chopOn();
   const std::string pattern = std::string(c.pattern) + c.pattern;  // two cycles
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    tick();
-    EXPECT_NEAR(gain(), pattern[i] == 'M' ? 1.0 : 0.0, 0.01) << "tick " << i + 1;
+  const std::vector<double> levels = tickLevels(hear(2 * 9600));
+  ASSERT_EQ(levels.size(), pattern.size());
+  for (std::size_t k = 0; k < pattern.size(); ++k) {
+    EXPECT_NEAR(levels[k], pattern[k] == 'M' ? 1.0 : 0.0, 0.02) << "tick " << k;
   }
-  EXPECT_EQ(w.state().ampFactor, 1.0f) << "chop gates by volume only";
+  EXPECT_EQ(w.state().ampFactor, 1.0f) << "chop leaves the tone as it is";
+  EXPECT_EQ(w.buffer().getVolume(), 0) << "and its volume";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ChopGatePattern,
     ::testing::Values(GateCase{"Mark0", 0, " 0 %", "SSSSSS"},
-                      GateCase{"Mark30", 30, " 50 %", "MMSSSM"},
-                      GateCase{"Mark50", 50, " 83 %", "MMMMSM"},
-                      GateCase{"Mark60", 60, " 100 %", "MMMMSM"},
+                      GateCase{"Mark30", 30, " 50 %", "MMMSSS"},
+                      GateCase{"Mark50", 50, " 83 %", "MMMMMS"},
+                      GateCase{"Mark60", 60, " 100 %", "MMMMMS"},
                       GateCase{"Mark61", 61, " 100 %", "MMMMMM"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Knob 50: the phases 20, 40, 60, 80 and 0 sound, 100 is the space (the fifth tick).
-class ChopAtMarkFifty : public ChopWindow {
- protected:
-  ChopAtMarkFifty() {
-    w.turn(w.form().hscrChop, 20);
-    chopOn();
-  }
+struct PaceCase {
+  const char* name;
+  int pulseKnob;  // HScroll2, turned there from its start-up 30
+  int pulses;     // per second
+  int seconds;    // rendered
 };
 
-TEST_F(ChopAtMarkFifty, AttenuationPressedInTheMarkLowersTheMarks) {
-  tick();
-  EXPECT_NEAR(gain(), 1.0, 0.01);
+void PrintTo(const PaceCase& c, std::ostream* os) { *os << c.name; }
+
+class ChopPace : public ChopWindow, public ::testing::WithParamInterface<PaceCase> {};
+
+// Half the cycle sounds, so each cycle has one rising edge; every one sits on the grid of the
+// exact cycle, and the sound starts where chop was switched on.
+TEST_P(ChopPace, EveryRisingEdgeFallsOnTheExactCycle) {
+  const PaceCase& c = GetParam();
+  turnPulse(c.pulseKnob);
+  ASSERT_EQ(pulseRate(), c.pulses);
+  chopOn();
+  const auto sound = hear(c.seconds * static_cast<int>(kDeviceRate));
+  ASSERT_GT(test::peak(std::span<const float>(sound).first(48)), 0.4)
+      << "the mark sounds from the start";
+  const std::vector<double> edges = test::onsets(sound, kEdgeSilence);
+  ASSERT_EQ(edges.size(), static_cast<std::size_t>(c.seconds * c.pulses - 1));
+  const double cycle = kDeviceRate / c.pulses;
+  EXPECT_NEAR(edges.front(), cycle, 1.0) << "the first cycle is whole";
+  EXPECT_LE(test::gridSpread(edges, cycle), 1.0) << "frames; a millisecond is 48";
+  EXPECT_NEAR(edges.back() - edges.front(), (edges.size() - 1) * cycle, 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ChopPace,
+                         ::testing::Values(PaceCase{"Slowest", 0, 1, 3},  // shown "0 Hz"
+                                           PaceCase{"StartUp", 30, 5, 1},
+                                           PaceCase{"Fastest", 100, 17, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The mark knob dragged while chop runs changes the pattern from the next tick on, on the same
+// grid: every rising edge still falls on a tick of the cycle chop started with.
+TEST_F(ChopWindow, MarkKnobDraggedWhileRunningKeepsTheGrid) {
+  chopOn();
+  std::vector<float> sound;
+  for (const int mark : {30, 20, 40, 10, 50, 30}) {
+    turnMark(mark);
+    const auto part = hear(7000);  // not a whole cycle: the drags land anywhere in it
+    sound.insert(sound.end(), part.begin(), part.end());
+  }
+  const std::vector<double> edges = test::onsets(sound, kEdgeSilence);
+  ASSERT_GE(edges.size(), 3u);
+  EXPECT_LE(test::gridSpread(edges, 1600.0), 1.0) << "every edge on the tick grid";
+}
+
+// A new pulse rate keeps the tick the gate is in, so the edges after the change follow the new
+// cycle at once.
+TEST_F(ChopWindow, PulseKnobDraggedWhileRunningTakesTheNewCycle) {
+  chopOn();
+  hear(4000);
+  turnPulse(100);
+  ASSERT_EQ(pulseRate(), 17);
+  const std::vector<double> edges = test::onsets(hear(48000), kEdgeSilence);
+  ASSERT_GE(edges.size(), 15u);
+  const std::vector<double> settled(edges.begin() + 1, edges.end());
+  EXPECT_LE(test::gridSpread(settled, kDeviceRate / 17), 1.0);
+}
+
+TEST_F(ChopWindow, AttenuationPressedInTheMarkLowersItAtOnce) {
+  chopOn();
+  hear(800);
   selectMinus20Db();
-  EXPECT_NEAR(gain(), 0.1, 0.002) << "at once";
-  for (int t = 2; t <= 4; ++t) {
-    tick();
-    EXPECT_NEAR(gain(), 0.1, 0.002) << "tick " << t;
-  }
-  tick();
-  EXPECT_NEAR(gain(), 0.0, 1e-6) << "the space";
-  tick();
-  EXPECT_NEAR(gain(), 0.1, 0.002) << "the next mark";
+  hear(kRampFrames);
+  EXPECT_NEAR(test::rms(hear(600)) / steadyRms_, 0.1, 0.005);
+  hear(9600 - 800 - kRampFrames - 600);
+  const std::vector<double> levels = tickLevels(hear(9600));
+  EXPECT_NEAR(levels[0], 0.1, 0.005) << "the next mark";
+  EXPECT_NEAR(levels[4], 0.0, 1e-6) << "the space";
+  EXPECT_EQ(w.buffer().getVolume(), -2000);
 }
 
-TEST_F(ChopAtMarkFifty, AttenuationPressedInTheSpaceWaitsForTheNextMark) {
-  for (int t = 1; t <= 5; ++t) {
-    tick();
-    segment();
-  }
+TEST_F(ChopWindow, AttenuationPressedInTheSpaceIsHeardAtTheNextMark) {
+  chopOn();
+  hear(3 * 1600 + 200);  // into the space
   selectMinus20Db();
-  EXPECT_NEAR(gain(), 0.0, 1e-6) << "still the space";
-  tick();
-  EXPECT_NEAR(gain(), 0.1, 0.002) << "the next mark";
+  const auto rest = hear(3 * 1600 - 200);
+  EXPECT_EQ(test::peak(rest), 0.0) << "still the space";
+  EXPECT_NEAR(nextTickLevel(), 0.1, 0.005) << "the next mark";
 }
 
-TEST_F(ChopAtMarkFifty, RebuildInTheMarkKeepsTheWaveUpright) {
-  tick();
-  segment();
-  rebuild();
-  EXPECT_NEAR(gain(), 1.0, 0.01);
+struct RebuildCase {
+  const char* name;
+  int lengthIndex;  // bttnBuffer clicked in the space: 2 rebuilds into the same buffer
+  int bytes;
+};
+
+void PrintTo(const RebuildCase& c, std::ostream* os) { *os << c.name; }
+
+class ChopRebuild : public ChopWindow, public ::testing::WithParamInterface<RebuildCase> {};
+
+// The gate belongs to the output: the tone rebuilt in the space, into the same buffer or a new
+// one, stays silent until the mark and then sounds at its full level.
+TEST_P(ChopRebuild, InTheSpaceStaysSilentUntilTheMark) {
+  chopOn();
+  hear(3 * 1600 + 200);
+  test::WindowFixture::click(w.form().bttnBuffer[GetParam().lengthIndex]);
+  ASSERT_EQ(w.buffer().byteCount(), GetParam().bytes);
+  EXPECT_EQ(test::peak(hear(3 * 1600 - 200)), 0.0);
+  EXPECT_NEAR(nextTickLevel(), 1.0, 0.02);
 }
 
-TEST_F(ChopAtMarkFifty, RebuildInTheSpaceIsHeardAtTheNextMark) {
-  for (int t = 1; t <= 5; ++t) {
-    tick();
-    segment();
-  }
-  rebuild();
-  EXPECT_NEAR(gain(), 0.0, 1e-6);
-  tick();
-  EXPECT_NEAR(gain(), 1.0, 0.01) << "audible and upright";
-}
-
-TEST_F(ChopAtMarkFifty, NewBufferMadeInTheSpaceStaysSilentUntilTheMark) {
-  for (int t = 1; t <= 5; ++t) {
-    tick();
-    segment();
-  }
-  test::WindowFixture::click(w.form().bttnBuffer[3]);  // 32768 bytes: a new buffer
-  ASSERT_EQ(w.buffer().byteCount(), 32736);
-  EXPECT_EQ(test::peak(segment()), 0.0);
-  tick();
-  // A new buffer plays from its start, so its phase is not the reference's: compare levels.
-  EXPECT_NEAR(test::rms(test::afterRamp(segment())) / test::rms(test::afterRamp(reference_)), 1.0,
-              0.01);
-}
+INSTANTIATE_TEST_SUITE_P(Table, ChopRebuild,
+                         ::testing::Values(RebuildCase{"SameBuffer", 2, 16368},
+                                           RebuildCase{"NewBuffer", 3, 32736}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct OffCase {
   const char* name;
-  int ticks;  // before the attenuation is pressed and chop is switched off
+  int frames;  // of chop before the attenuation is pressed and chop is switched off
 };
 
 void PrintTo(const OffCase& c, std::ostream* os) { *os << c.name; }
 
-class ChopOff : public ChopAtMarkFifty, public ::testing::WithParamInterface<OffCase> {};
+class ChopOff : public ChopWindow, public ::testing::WithParamInterface<OffCase> {};
 
-TEST_P(ChopOff, RestoresTheSelectedAttenuationAndKeepsTheTone) {
-  for (int t = 0; t < GetParam().ticks; ++t) {
-    tick();
-    segment();
-  }
+TEST_P(ChopOff, SoundsAgainAtTheSelectedAttenuationAndKeepsTheTone) {
+  chopOn();
+  hear(GetParam().frames);
   selectMinus20Db();
   chopOff();
   EXPECT_FALSE(w.form().tmrChop->isActive());
@@ -177,13 +251,14 @@ TEST_P(ChopOff, RestoresTheSelectedAttenuationAndKeepsTheTone) {
   EXPECT_EQ(w.state().level, 0.5f);
   EXPECT_EQ(w.form().lblVol->text(), "50%");
   EXPECT_EQ(w.state().ampFactor, 1.0f);
-  EXPECT_NEAR(gain(), 0.1, 0.002) << "the same samples, 20 dB lower, neither silent nor upside down";
-  rebuild();
-  EXPECT_NEAR(gain(), 0.1, 0.002) << "and the same after a rebuild";
+  hear(kRampFrames);
+  for (int slice = 0; slice < 60; ++slice) {  // three cycles of chop, in 10 ms slices
+    EXPECT_NEAR(test::rms(hear(480)) / steadyRms_, 0.1, 0.005) << "slice " << slice;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ChopOff,
-                         ::testing::Values(OffCase{"InTheMark", 1}, OffCase{"InTheSpace", 5}),
+                         ::testing::Values(OffCase{"InTheMark", 800}, OffCase{"InTheSpace", 6000}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
