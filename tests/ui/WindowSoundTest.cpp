@@ -72,5 +72,24 @@ TEST(WindowSound, SwitchesChangeWhatTheDevicePlays) {
   EXPECT_EQ(test::peak(step(4)), 0.0) << "silent after OFF";
 }
 
+// Chop at its start-up settings (half the cycle sounding, five pulses a second) on the real
+// output, with the window's timers running: the tone starts every 200 ms to the frame.
+TEST(WindowSound, ChopAtStartUpSoundsEveryTwoHundredMilliseconds) {
+  test::DiskCapture capture("window-chop");
+  WindowFixture w(false);
+  const int rate = w.state().soundDevice->outputRate();
+  const int channels = w.state().soundDevice->mixer().channels();
+  WindowFixture::click(w.form().bttnOnOff[1]);
+  QTest::qWait(300);
+  WindowFixture::click(w.form().chkChop, QPoint(6, 5));
+  QTest::qWait(1300);
+
+  std::vector<double> edges = test::onsets(capture.read(channels), 100);
+  ASSERT_GE(edges.size(), 6u);
+  edges.erase(edges.begin());  // the tone's own start, after the silence of OFF
+  const double cycle = rate / 5.0;
+  EXPECT_LE(test::gridSpread(edges, cycle), 1.0) << "frames; a millisecond is " << rate / 1000;
+}
+
 }  // namespace
 }  // namespace vexa
