@@ -70,8 +70,7 @@ void BM_GateEdgeSpread(benchmark::State& bench, Gating gating) {
     device.reset();
 
     const auto played = capture.read(channels);
-    auto edges = test::onsets(played, 100);
-    if (!edges.empty()) edges.erase(edges.begin());  // the tone's own start
+    const auto edges = test::gateEdges(played);
     bench.counters["edge_spread_ms"] = test::paceSpread(edges) * 1000.0 / rate;
     bench.counters["edges"] = static_cast<double>(edges.size());
   }

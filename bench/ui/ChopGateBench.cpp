@@ -55,8 +55,7 @@ void BM_ChopEdgeSpreadWindowBusy(benchmark::State& bench) {
       window.close();
     }
     const auto played = capture.read(channels);
-    auto edges = test::onsets(played, 100);
-    if (!edges.empty()) edges.erase(edges.begin());  // the tone's own start
+    const auto edges = test::gateEdges(played);
     bench.counters["edge_spread_ms"] = test::paceSpread(edges) * 1000.0 / rate;
     bench.counters["edges"] = static_cast<double>(edges.size());
   }

@@ -100,6 +100,12 @@ std::vector<double> onsets(std::span<const float> signal, int minSilence) {
   return found;
 }
 
+std::vector<double> gateEdges(std::span<const float> signal) {
+  std::vector<double> edges = onsets(signal, 100);
+  if (!edges.empty()) edges.erase(edges.begin());
+  return edges;
+}
+
 double gridSpread(std::span<const double> times, double period) {
   if (times.empty()) return 0.0;
   double lowest = 0.0, highest = 0.0;

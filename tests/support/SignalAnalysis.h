@@ -27,6 +27,10 @@ double toDb(double ratio);
 // `minSilence` frames that are. A signal sounding from its first frame has no onset there.
 std::vector<double> onsets(std::span<const float> signal, int minSilence);
 
+// The rising edges of a gate on a tone that itself started from silence: the onsets after at
+// least 100 silent frames, less the tone's own start.
+std::vector<double> gateEdges(std::span<const float> signal);
+
 // How far events stray from a regular grid of `period` (same unit): the largest minus the
 // smallest of t - n period, where n is each event's place on the grid counted from the first.
 double gridSpread(std::span<const double> times, double period);

@@ -84,9 +84,8 @@ TEST(WindowSound, ChopAtStartUpSoundsEveryTwoHundredMilliseconds) {
   WindowFixture::click(w.form().chkChop, QPoint(6, 5));
   QTest::qWait(1300);
 
-  std::vector<double> edges = test::onsets(capture.read(channels), 100);
-  ASSERT_GE(edges.size(), 6u);
-  edges.erase(edges.begin());  // the tone's own start, after the silence of OFF
+  const std::vector<double> edges = test::gateEdges(capture.read(channels));
+  ASSERT_GE(edges.size(), 5u);
   const double cycle = rate / 5.0;
   EXPECT_LE(test::gridSpread(edges, cycle), 1.0) << "frames; a millisecond is " << rate / 1000;
 }
