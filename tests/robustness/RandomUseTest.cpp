@@ -3,8 +3,8 @@
 // the sweep boxes, with wobbulation, chop, modulation and sweeps running and their timers
 // ticking. The quick rules of RobustWindow.h, the pitch model of PitchModel.h (on the mixer's
 // rendered sound) and the mixer's output are checked after every action, every rule (each
-// sample of the last rebuild synthesised again) every 1000 events and at the end. The storm's
-// length is its count of input events.
+// sample the mixer holds against the last rebuild's tone) every 1000 events and at the end.
+// The storm's length is its count of input events.
 //
 // Everything follows from the seed, which is printed with any failure (VEXA_STORM_SEED
 // replaces the fixed one): the effect timers tick only when the storm delivers a tick by hand,
@@ -307,7 +307,7 @@ TEST(RandomUse, StormOfInputKeepsEveryRule) {
                   std::to_string(w.state().soundBuffer->getFrequency()) + ")";
     }
 
-    // At checkpoints: every rule, with every sample of the last rebuild synthesised again.
+    // At checkpoints: every rule, with every sample the mixer holds.
     if (events >= nextCheckpoint || events >= kStormEvents) {
       nextCheckpoint += kCheckpointEvery;
       std::vector<std::string> all = test::brokenRules(w, test::Depth::Full);
