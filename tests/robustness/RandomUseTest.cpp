@@ -21,6 +21,7 @@
 #include <memory>
 #include <random>
 
+#include "ManualTicks.h"
 #include "PitchModel.h"
 #include "RobustWindow.h"
 
@@ -43,10 +44,10 @@ class Storm {
   Storm(test::RobustWindow& w, std::uint32_t seed)
       : w_(w),
         rng_(seed),
-        ticks_{std::make_unique<test::HeldTicks>(w.form().TimerWob),
-               std::make_unique<test::HeldTicks>(w.form().tmrChop),
-               std::make_unique<test::HeldTicks>(w.form().tmrMod),
-               std::make_unique<test::HeldTicks>(w.form().tmrSweep)} {}
+        ticks_{std::make_unique<test::ManualTicks>(w.form().TimerWob),
+               std::make_unique<test::ManualTicks>(w.form().tmrChop),
+               std::make_unique<test::ManualTicks>(w.form().tmrMod),
+               std::make_unique<test::ManualTicks>(w.form().tmrSweep)} {}
 
   // One random action; returns the number of input events it delivered.
   int act() {
@@ -252,7 +253,7 @@ class Storm {
 
   test::RobustWindow& w_;
   std::mt19937 rng_;
-  std::array<std::unique_ptr<test::HeldTicks>, 4> ticks_;
+  std::array<std::unique_ptr<test::ManualTicks>, 4> ticks_;
   std::deque<std::string> log_;
 };
 

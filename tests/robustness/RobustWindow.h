@@ -4,11 +4,8 @@
 // (checked by `brokenRules`). UI thread only, except where a comment says otherwise.
 
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QTimer>
-#include <QTimerEvent>
 #include <QtTest/QTest>
 #include <algorithm>
 #include <array>
@@ -80,37 +77,6 @@ class ProbedWindow : public GeneratorWindow {
   std::optional<Rebuild> last;
   long rebuilds = 0;
   std::string firstFault;
-};
-
-// Runs one timeout of a running timer now, as the event loop would.
-inline void deliverTick(QTimer* timer) {
-  if (!timer->isActive()) return;
-  QTimerEvent event(timer->timerId());
-  QCoreApplication::sendEvent(timer, &event);
-}
-
-// Holds a timer's ticks back from the event loop (the timer keeps running), so that only
-// tick() runs one.
-class HeldTicks : public QObject {
- public:
-  explicit HeldTicks(QTimer* timer) : timer_(timer) { timer_->installEventFilter(this); }
-  ~HeldTicks() override { timer_->removeEventFilter(this); }
-  void tick() {
-    if (!timer_->isActive()) return;
-    QTimerEvent event(timer_->timerId());
-    allowed_ = &event;
-    QCoreApplication::sendEvent(timer_, &event);
-    allowed_ = nullptr;
-  }
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    return event->type() == QEvent::Timer && event != allowed_;
-  }
-
- private:
-  QTimer* timer_;
-  const QEvent* allowed_ = nullptr;
 };
 
 // A window loaded offline and shown, its beeps counted.
