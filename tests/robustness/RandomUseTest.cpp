@@ -21,6 +21,7 @@
 #include <memory>
 #include <random>
 
+#include "EveryEffect.h"
 #include "ManualTicks.h"
 #include "PitchModel.h"
 #include "RobustWindow.h"
@@ -261,19 +262,7 @@ TEST(RandomUse, StormOfInputKeepsEveryRule) {
   const std::uint32_t seed = stormSeed();
   SCOPED_TRACE("storm seed " + std::to_string(seed) + " (set VEXA_STORM_SEED to repeat another)");
   test::RobustWindow w;
-  const Form& f = w.form();
-
-  // Every effect running, the generator on.
-  test::RobustWindow::clickSwitch(f.bttnOnOff[1]);
-  w.enterSweep("100", "1000", "30");
-  test::RobustWindow::click(f.cmbSweep);
-  ASSERT_TRUE(f.tmrSweep->isActive());
-  test::RobustWindow::clickLamp(f.LED1);
-  test::RobustWindow::clickLamp(f.chkChop);
-  f.hscMod->setValue(100);
-  ASSERT_TRUE(f.TimerWob->isActive());
-  ASSERT_TRUE(f.tmrChop->isActive());
-  ASSERT_TRUE(f.tmrMod->isActive());
+  ASSERT_NO_FATAL_FAILURE(test::startEveryEffect(w.form(), 30));
   ASSERT_EQ(test::joined(test::brokenRules(w)), "");
 
   Storm storm(w, seed);
