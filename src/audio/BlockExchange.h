@@ -28,6 +28,10 @@ class BlockExchange {
   SampleBlock& blockForWriting();
   // UI thread: makes the block the one the audio thread reads from its next acquire on.
   void publish(SampleBlock& block);
+  // UI thread, read-only: the block published last, or nullptr before the first publish.
+  // Only this thread writes blocks, so it stays valid and unchanged until its next
+  // `blockForWriting`.
+  const SampleBlock* latest() const { return published_.load(); }
 
   // Audio thread: the latest published block, or nullptr before the first publish. The block
   // stays valid and unchanged until this thread's next acquire; the block it held until now

@@ -104,6 +104,12 @@ void Mixer::clearGate(std::uint64_t id) {
   if (ownsVoice(id)) gateWord_.store(0);
 }
 
+std::span<const float> Mixer::voiceSamples() const {
+  const SampleBlock* block = blocks_.latest();
+  if (block == nullptr) return {};
+  return {block->loop(), static_cast<std::size_t>(block->size)};
+}
+
 void Mixer::setVoiceRate(Voice& voice, std::int32_t rate) const noexcept {
   voice.rate = rate;
   voice.step = static_cast<double>(rate) / deviceRate_;

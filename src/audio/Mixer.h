@@ -74,6 +74,10 @@ class Mixer {
   void setGate(std::uint64_t id, const GatePattern& pattern);
   // Ends the gate if `id` owns the voice: the output stays open.
   void clearGate(std::uint64_t id);
+  // Read-only: the samples the voice plays, as last handed over (claimVoice, publishSamples),
+  // one loop of (byte - 128) / 128; empty before the first buffer. Valid until the next
+  // claimVoice or publishSamples. It lets a caller check what sounds, not what it meant to write.
+  std::span<const float> voiceSamples() const;
 
   // --- audio thread ---
   // Fills `frames` interleaved frames.

@@ -2,6 +2,8 @@
 // the interpolation.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Rendering.h"
 #include "SignalAnalysis.h"
 #include "audio/Mixer.h"
@@ -157,12 +159,27 @@ TEST_F(MixerSound, SlightlyRaisedRateKeepsTheToneClean) {
   EXPECT_NEAR(raised, ownRate, 1.0);
 }
 
-TEST_F(MixerSound, EveryOutputChannelCarriesTheTone) {
-  play1000Hz(0.5);
-  std::vector<float> frames(2 * 512);
-  for (int i = 0; i < 20; ++i) mixer_.render(frames.data(), 512);
-  for (int f = 0; f < 512; ++f) EXPECT_EQ(frames[2 * f], frames[2 * f + 1]);
+// Each channel of the device gets the whole tone: its pitch and its level, and the same
+// values as the first channel (two silent channels would agree with each other too).
+class MixerChannels : public ::testing::TestWithParam<int> {};
+
+TEST_P(MixerChannels, EveryOutputChannelCarriesTheTone) {
+  Mixer mixer(kDeviceRate, GetParam());
+  SoundBuffer buffer(mixer, BufferDesc{BufferDesc::kToneBuffer, 16368},
+                     WaveFormat::pcm8Mono(48000));
+  ASSERT_EQ(buffer.writeBuffer(sineBytes(16368, 341, 0.5)), AudioResult::Ok);
+  buffer.play();
+  const auto channels = test::renderChannels(mixer, 48000);
+  ASSERT_EQ(channels.size(), static_cast<std::size_t>(GetParam()));
+  for (std::size_t c = 0; c < channels.size(); ++c) {
+    EXPECT_NEAR(test::measureFrequency(channels[c], kDeviceRate), 1000.0, 0.01) << "channel " << c;
+    EXPECT_NEAR(test::peak(channels[c]), 0.5, 0.01) << "channel " << c;
+    EXPECT_EQ(channels[c], channels.front()) << "channel " << c;
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(MonoStereoAndSurround, MixerChannels, ::testing::Values(1, 2, 6),
+                         [](const auto& info) { return std::to_string(info.param) + "Channels"; });
 
 }  // namespace
 }  // namespace vexa

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "audio/Mixer.h"
@@ -22,19 +23,27 @@ inline std::vector<std::uint8_t> sineBytes(int size, int cycles, double peak) {
   return bytes;
 }
 
-// Renders `frames` frames (first channel), discarding `settle` frames first so gain ramps
+// Renders `frames` frames, each channel apart, discarding `settle` frames first so gain ramps
 // and the interpolator's start are out of the way.
-inline std::vector<float> renderFrames(Mixer& mixer, int frames, int settle = 4096) {
-  std::vector<float> scratch(static_cast<std::size_t>(512 * mixer.channels()));
+inline std::vector<std::vector<float>> renderChannels(Mixer& mixer, int frames, int settle = 4096) {
+  const auto channels = static_cast<std::size_t>(mixer.channels());
+  std::vector<float> scratch(512 * channels);
   for (int done = 0; done < settle; done += 512) mixer.render(scratch.data(), 512);
-  std::vector<float> out;
-  out.reserve(static_cast<std::size_t>(frames));
+  std::vector<std::vector<float>> out(channels);
+  for (auto& channel : out) channel.reserve(static_cast<std::size_t>(frames));
   for (int done = 0; done < frames; done += 512) {
     mixer.render(scratch.data(), 512);
-    for (int f = 0; f < 512; ++f) out.push_back(scratch[static_cast<std::size_t>(f * mixer.channels())]);
+    for (std::size_t f = 0; f < 512; ++f) {
+      for (std::size_t c = 0; c < channels; ++c) out[c].push_back(scratch[f * channels + c]);
+    }
   }
-  out.resize(static_cast<std::size_t>(frames));
+  for (auto& channel : out) channel.resize(static_cast<std::size_t>(frames));
   return out;
+}
+
+// The same, first channel only.
+inline std::vector<float> renderFrames(Mixer& mixer, int frames, int settle = 4096) {
+  return std::move(renderChannels(mixer, frames, settle).front());
 }
 
 // Renders a mixer on and on, one device period after another, and measures the largest step

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "DiskCapture.h"
@@ -76,8 +77,12 @@ TEST(SoundDevice, NoOutputIsReportedWithTheReason) {
     FAIL() << "opened a device that does not exist";
   } catch (const SoundDeviceError& e) {
     const std::string what = e.what();
-    EXPECT_NE(what.find("could not"), std::string::npos) << what;
-    EXPECT_GT(what.find(':'), 0u) << "carries SDL's reason: " << what;
+    // "<what failed>: <SDL's reason>", both parts there.
+    const std::size_t colon = what.find(": ");
+    ASSERT_NE(colon, std::string::npos) << "carries SDL's reason: " << what;
+    EXPECT_NE(what.substr(0, colon).find("could not"), std::string::npos) << what;
+    EXPECT_NE(what.find_first_not_of(' ', colon + 1), std::string::npos)
+        << "carries SDL's reason: " << what;
   }
 }
 

@@ -245,7 +245,7 @@ TEST_F(LcdDisplayTest, LayingTheDigitsOutWipesTheFrameUntilTheNextClear) {
 
 TEST_F(LcdDisplayTest, DrawsTheDigitPictureOfEachPlace) {
   const QImage minus = QPixmap(":/digits/224.png").toImage();
-  if (minus.isNull()) GTEST_SKIP() << "the pictures are not embedded in this build";
+  ASSERT_FALSE(minus.isNull()) << "the digit pictures are embedded";
   lcd.setValue(-12);
   const QImage image = lcd.grab().toImage();
   EXPECT_TRUE(test::showsPicture(image, {4 + 2 * 32, 4}, minus));

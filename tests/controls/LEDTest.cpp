@@ -166,7 +166,7 @@ TEST_F(LedTest, SavesInOrderAndLoadsIntoANewLampTheSameProperties) {
 
 TEST_F(LedTest, DrawsTheLampItShows) {
   const QImage on = QPixmap(kOn).toImage();
-  if (on.isNull()) GTEST_SKIP() << "the pictures are not embedded in this build";
+  ASSERT_FALSE(on.isNull()) << "the lamp pictures are embedded";
   lamp.setState(true);
   EXPECT_TRUE(test::showsPicture(lamp.grab().toImage(), {0, 0}, on));
 }

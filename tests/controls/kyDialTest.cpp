@@ -163,7 +163,7 @@ TEST_F(KyDialTest, SavesValueOnlyWhenNotZeroAndReadsItBack) {
 
 TEST_F(KyDialTest, DrawsTheTopOfItsCellOfTheFilmStrip) {
   const QImage strip = QPixmap(":/knob/strip.png").toImage();
-  if (strip.isNull()) GTEST_SKIP() << "the pictures are not embedded in this build";
+  ASSERT_FALSE(strip.isNull()) << "the knob's film strip is embedded";
   dial.setValue(50);
   EXPECT_TRUE(test::showsPicture(dial.grab().toImage(), {0, 0}, strip.copy(0, 30 * 45, 37, 37)));
 }

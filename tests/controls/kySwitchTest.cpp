@@ -167,7 +167,7 @@ TEST_F(KySwitchTest, DrawsTheKeyAndCaptionOnTheSlateBackground) {
   EXPECT_NE(idle.copy(32, 2, 60, 20), withoutCaption.copy(32, 2, 60, 20));
 
   const QImage on = QPixmap(kOn).toImage();
-  if (on.isNull()) GTEST_SKIP() << "the pictures are not embedded in this build";
+  ASSERT_FALSE(on.isNull()) << "the key pictures are embedded";
   key.setValue(true);
   EXPECT_TRUE(test::showsPicture(key.grab().toImage(), {2, 2}, on));
 }

@@ -125,7 +125,12 @@ TEST(GeneratorOutput, PlaysThroughTheRealDevicePath) {
   ASSERT_NE(first, played.end());
   EXPECT_GT(first - played.begin(), rate / 10) << "silent until switched on";
   EXPECT_GT(last - played.rbegin(), rate / 10) << "silent after switched off";
-  const std::size_t start = static_cast<std::size_t>(first - played.begin()) + rate / 20;
+  // Half a second of the tone, from a twentieth of a second after it began, all sounding.
+  const auto onset = static_cast<std::size_t>(first - played.begin());
+  const std::size_t toneEnd = played.size() - static_cast<std::size_t>(last - played.rbegin());
+  const std::size_t start = onset + static_cast<std::size_t>(rate / 20);
+  ASSERT_GE(toneEnd, start + static_cast<std::size_t>(rate / 2))
+      << "the tone sounded for " << toneEnd - onset << " frames at " << rate << " Hz";
   const std::span<const float> tone(played.data() + start, static_cast<std::size_t>(rate / 2));
   EXPECT_NEAR(test::measureFrequency(tone, rate), 1000.0, 0.05);
   EXPECT_NEAR(test::peak(tone), 0.5, 0.01);

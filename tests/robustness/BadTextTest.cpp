@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "ManualTicks.h"
 #include "RobustWindow.h"
 
 namespace vexa {
@@ -135,8 +136,8 @@ TEST_P(SweepBoxText, IsRefusedCleanlyOrStartsTheSweep) {
   const Case& c = GetParam();
   test::RobustWindow w;
   const Form& f = w.form();
-  test::HeldTicks wobTicks(f.TimerWob);
-  test::HeldTicks sweepTicks(f.tmrSweep);
+  test::ManualTicks wobTicks(f.TimerWob);
+  test::ManualTicks sweepTicks(f.tmrSweep);
   test::RobustWindow::clickSwitch(f.bttnOnOff[1]);
   const QString good[] = {"100", "1000", "10"};
   if (c.running == Running::Sweep) {

@@ -3,8 +3,8 @@
 // the sweep boxes, with wobbulation, chop, modulation and sweeps running and their timers
 // ticking. The quick rules of RobustWindow.h, the pitch model of PitchModel.h (on the mixer's
 // rendered sound) and the mixer's output are checked after every action, every rule (each
-// sample of the last rebuild synthesised again) every 1000 events and at the end. The storm's
-// length is its count of input events.
+// sample the mixer holds against the last rebuild's tone) every 1000 events and at the end.
+// The storm's length is its count of input events.
 //
 // Everything follows from the seed, which is printed with any failure (VEXA_STORM_SEED
 // replaces the fixed one): the effect timers tick only when the storm delivers a tick by hand,
@@ -21,6 +21,8 @@
 #include <memory>
 #include <random>
 
+#include "EveryEffect.h"
+#include "ManualTicks.h"
 #include "PitchModel.h"
 #include "RobustWindow.h"
 
@@ -43,10 +45,10 @@ class Storm {
   Storm(test::RobustWindow& w, std::uint32_t seed)
       : w_(w),
         rng_(seed),
-        ticks_{std::make_unique<test::HeldTicks>(w.form().TimerWob),
-               std::make_unique<test::HeldTicks>(w.form().tmrChop),
-               std::make_unique<test::HeldTicks>(w.form().tmrMod),
-               std::make_unique<test::HeldTicks>(w.form().tmrSweep)} {}
+        ticks_{std::make_unique<test::ManualTicks>(w.form().TimerWob),
+               std::make_unique<test::ManualTicks>(w.form().tmrChop),
+               std::make_unique<test::ManualTicks>(w.form().tmrMod),
+               std::make_unique<test::ManualTicks>(w.form().tmrSweep)} {}
 
   // One random action; returns the number of input events it delivered.
   int act() {
@@ -252,7 +254,7 @@ class Storm {
 
   test::RobustWindow& w_;
   std::mt19937 rng_;
-  std::array<std::unique_ptr<test::HeldTicks>, 4> ticks_;
+  std::array<std::unique_ptr<test::ManualTicks>, 4> ticks_;
   std::deque<std::string> log_;
 };
 
@@ -260,19 +262,7 @@ TEST(RandomUse, StormOfInputKeepsEveryRule) {
   const std::uint32_t seed = stormSeed();
   SCOPED_TRACE("storm seed " + std::to_string(seed) + " (set VEXA_STORM_SEED to repeat another)");
   test::RobustWindow w;
-  const Form& f = w.form();
-
-  // Every effect running, the generator on.
-  test::RobustWindow::clickSwitch(f.bttnOnOff[1]);
-  w.enterSweep("100", "1000", "30");
-  test::RobustWindow::click(f.cmbSweep);
-  ASSERT_TRUE(f.tmrSweep->isActive());
-  test::RobustWindow::clickLamp(f.LED1);
-  test::RobustWindow::clickLamp(f.chkChop);
-  f.hscMod->setValue(100);
-  ASSERT_TRUE(f.TimerWob->isActive());
-  ASSERT_TRUE(f.tmrChop->isActive());
-  ASSERT_TRUE(f.tmrMod->isActive());
+  ASSERT_NO_FATAL_FAILURE(test::startEveryEffect(w.form(), 30));
   ASSERT_EQ(test::joined(test::brokenRules(w)), "");
 
   Storm storm(w, seed);
@@ -307,7 +297,7 @@ TEST(RandomUse, StormOfInputKeepsEveryRule) {
                   std::to_string(w.state().soundBuffer->getFrequency()) + ")";
     }
 
-    // At checkpoints: every rule, with every sample of the last rebuild synthesised again.
+    // At checkpoints: every rule, with every sample the mixer holds.
     if (events >= nextCheckpoint || events >= kStormEvents) {
       nextCheckpoint += kCheckpointEvery;
       std::vector<std::string> all = test::brokenRules(w, test::Depth::Full);

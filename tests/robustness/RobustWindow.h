@@ -4,16 +4,15 @@
 // (checked by `brokenRules`). UI thread only, except where a comment says otherwise.
 
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QTimer>
-#include <QTimerEvent>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -80,37 +79,6 @@ class ProbedWindow : public GeneratorWindow {
   std::string firstFault;
 };
 
-// Runs one timeout of a running timer now, as the event loop would.
-inline void deliverTick(QTimer* timer) {
-  if (!timer->isActive()) return;
-  QTimerEvent event(timer->timerId());
-  QCoreApplication::sendEvent(timer, &event);
-}
-
-// Holds a timer's ticks back from the event loop (the timer keeps running), so that only
-// tick() runs one.
-class HeldTicks : public QObject {
- public:
-  explicit HeldTicks(QTimer* timer) : timer_(timer) { timer_->installEventFilter(this); }
-  ~HeldTicks() override { timer_->removeEventFilter(this); }
-  void tick() {
-    if (!timer_->isActive()) return;
-    QTimerEvent event(timer_->timerId());
-    allowed_ = &event;
-    QCoreApplication::sendEvent(timer_, &event);
-    allowed_ = nullptr;
-  }
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    return event->type() == QEvent::Timer && event != allowed_;
-  }
-
- private:
-  QTimer* timer_;
-  const QEvent* allowed_ = nullptr;
-};
-
 // A window loaded offline and shown, its beeps counted.
 class RobustWindow {
  public:
@@ -172,7 +140,7 @@ inline Heard hear(Mixer& mixer, int periods) {
 
 enum class Depth {
   Quick,  // the switches, the state, the buffer and the timers
-  Full,   // also every sample of the last rebuild, and four periods of the mixer's output
+  Full,   // also every sample the mixer holds, and four periods of the mixer's output
 };
 
 // Every rule that must hold between events, however the window was used; empty when all hold.
@@ -221,22 +189,25 @@ inline std::vector<std::string> brokenRules(RobustWindow& w, Depth depth = Depth
   rule(buffer.getVolume() >= kVolumeSilent && buffer.getVolume() <= kVolumeFull,
        "volume " + std::to_string(buffer.getVolume()));
 
-  // The samples the last rebuild wrote, synthesised again: every one within 0..255 before it
-  // became a byte, and the byte that value.
+  // The samples the mixer holds, read back: one for each byte of the last rebuild, each the
+  // byte of that rebuild's tone, whose value lay within 0..255 before it became a byte.
   if (const auto& r = w.window.last; r && full) {
     rule(r->byteCount == buffer.byteCount(), "the buffer in place is not the last rebuild's");
+    const std::span<const float> held = w.mixer().voiceSamples();
+    rule(held.size() == static_cast<std::size_t>(r->byteCount),
+         "the mixer holds " + std::to_string(held.size()) + " samples for a rebuild of " +
+             std::to_string(r->byteCount));
     const double step = phaseStep(r->frequency, r->sampleRate);
-    ToneSynthesizer synth;
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(r->byteCount));
-    synth.fill(bytes, r->frequency, r->sampleRate, r->shape, r->ampFactor, r->level);
-    for (std::int32_t i = 0; i < r->byteCount; ++i) {
-      const double v = (static_cast<double>(r->ampFactor) * waveformValue(r->shape, i, step) *
-                            static_cast<double>(r->level) + 1.0) * 127.5;
+    const std::size_t compared = std::min(held.size(), static_cast<std::size_t>(r->byteCount));
+    for (std::size_t i = 0; i < compared; ++i) {
+      const double x = waveformValue(r->shape, static_cast<std::int32_t>(i), step);
+      const double v =
+          (static_cast<double>(r->ampFactor) * x * static_cast<double>(r->level) + 1.0) * 127.5;
       const double rounded = roundHalfEven(v);
-      if (!(rounded >= 0.0 && rounded <= 255.0) || bytes[static_cast<std::size_t>(i)] != rounded) {
+      const double byte = static_cast<double>(held[i]) * 128.0 + 128.0;  // exact
+      if (!(rounded >= 0.0 && rounded <= 255.0) || byte != rounded) {
         broken.push_back("sample " + std::to_string(i) + " of the last rebuild is " +
-                         std::to_string(v) + ", written as " +
-                         std::to_string(bytes[static_cast<std::size_t>(i)]));
+                         std::to_string(v) + ", but the mixer holds " + std::to_string(byte));
         break;
       }
     }

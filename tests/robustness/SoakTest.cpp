@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "EveryEffect.h"
 #include "RobustWindow.h"
 
 #if defined(__has_feature)
@@ -116,21 +117,8 @@ TEST(Soak, EveryEffectRunningKeepsMemoryFlatAndTimersTicking) {
     QObject::connect(timers[i], &QTimer::timeout, [&ticks, i] { ++ticks[i]; });
   }
 
-  // The generator on; a sweep of 100 to 1000 Hz over 999 s (the sweep switches wobbulation
-  // off, so it starts first); wobbulation at half depth; chop; modulation at full speed.
-  test::RobustWindow::clickSwitch(f.bttnOnOff[1]);
-  w.enterSweep("100", "1000", "999");
-  test::RobustWindow::click(f.cmbSweep);
-  ASSERT_TRUE(f.tmrSweep->isActive()) << f.lblSweepMessage->text().toStdString();
-  f.hscrolPercent->setFocus(Qt::OtherFocusReason);
-  for (int i = 0; i < 5; ++i) QTest::keyClick(f.hscrolPercent, Qt::Key_PageUp);
-  ASSERT_EQ(f.hscrolPercent->Value(), 50);
-  test::RobustWindow::clickLamp(f.LED1);
-  test::RobustWindow::clickLamp(f.chkChop);
-  f.hscMod->setValue(100);
-  ASSERT_TRUE(f.TimerWob->isActive());
-  ASSERT_TRUE(f.tmrChop->isActive());
-  ASSERT_TRUE(f.tmrMod->isActive());
+  // The sweep outlasts the run.
+  ASSERT_NO_FATAL_FAILURE(test::startEveryEffect(f, 999));
 
   DeviceThread device(w.mixer());
   QTest::qWait(kWarmUpMs);

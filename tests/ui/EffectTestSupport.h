@@ -2,46 +2,15 @@
 // Helpers for the effect tests of the window: ticking an effect's timer by hand, and listening
 // to the mixer in exact, phase-aligned segments.
 
-#include <QCoreApplication>
-#include <QTimer>
-#include <QTimerEvent>
 #include <cmath>
 #include <numeric>
 #include <span>
 #include <vector>
 
+#include "ManualTicks.h"
 #include "audio/Mixer.h"
 
 namespace vexa::test {
-
-// Takes a timer's ticks into the test's hands: the timer keeps running (and keeps its
-// interval), but the ticks the event loop would deliver are held back, so nothing ticks unless
-// tick() says so, not even from a handler that lets waiting events run. UI thread only.
-class ManualTicks : public QObject {
- public:
-  explicit ManualTicks(QTimer* timer) : timer_(timer) { timer_->installEventFilter(this); }
-  ~ManualTicks() override { timer_->removeEventFilter(this); }
-
-  // Runs exactly one timeout of the timer, which must be running.
-  void tick() {
-    QTimerEvent event(timer_->timerId());
-    allowed_ = &event;
-    QCoreApplication::sendEvent(timer_, &event);
-    allowed_ = nullptr;
-  }
-  void tick(int count) {
-    for (int i = 0; i < count; ++i) tick();
-  }
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    return event->type() == QEvent::Timer && event != allowed_;
-  }
-
- private:
-  QTimer* timer_;
-  const QEvent* allowed_ = nullptr;
-};
 
 // The next `frames` frames of a mono mixer, with nothing skipped: consecutive segments are the
 // continuous output. With the 1000 Hz start-up tone at 48000 Hz (48 frames a cycle) segments

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
+#include "DiskCapture.h"
 #include "WindowFixture.h"
 #include "audio/SoundDevice.h"
 #include "ui/OutputWatch.h"
@@ -32,7 +34,6 @@ TEST(OutputLoss, ToldOnceReopenedAndCarriesOn) {
 
   reportRemoved(device.outputId());
   w.window.outputWatch()->checkOutput();
-  w.window.outputWatch()->checkOutput();  // the same loss is not told twice
 
   const auto messages = w.window.findChildren<QMessageBox*>("outputLostMessage");
   ASSERT_EQ(messages.size(), 1);
@@ -45,6 +46,40 @@ TEST(OutputLoss, ToldOnceReopenedAndCarriesOn) {
   EXPECT_TRUE(w.buffer().isPlaying());
   EXPECT_EQ(w.buffer().getVolume(), -2000);
   EXPECT_EQ(w.buffer().getFrequency(), 50000);
+}
+
+// While no output will open, every check tries again without telling the user again; once
+// one opens the tone carries on, and a later loss is a new one, told again.
+TEST(OutputLoss, AFailedReopenIsTriedAgainWithoutTellingAgain) {
+  test::DiskCapture capture("output-loss");
+  test::WindowFixture w(false);
+  test::WindowFixture::click(w.form().bttnOnOff[1]);
+  SoundDevice& device = *w.state().soundDevice;
+  OutputWatch& watch = *w.window.outputWatch();
+  const auto told = [&w] {
+    return w.window.findChildren<QMessageBox*>("outputLostMessage").size();
+  };
+
+  // The disk driver opens its file on every open; a folder cannot be opened as one.
+  ::setenv("SDL_DISKAUDIOFILE", std::filesystem::temp_directory_path().c_str(), 1);
+  reportRemoved(device.outputId());
+  for (int check = 1; check <= 3; ++check) {
+    watch.checkOutput();
+    ASSERT_EQ(device.outputId(), 0u) << "check " << check << ": no output opens";
+    EXPECT_EQ(told(), 1) << "check " << check << ": the loss is told once";
+  }
+
+  ::setenv("SDL_DISKAUDIOFILE", capture.path().c_str(), 1);
+  watch.checkOutput();
+  ASSERT_NE(device.outputId(), 0u) << "reopened once an output opens";
+  EXPECT_FALSE(device.outputLost());
+  EXPECT_TRUE(w.buffer().isPlaying());
+  EXPECT_EQ(told(), 1);
+
+  reportRemoved(device.outputId());
+  watch.checkOutput();
+  EXPECT_EQ(told(), 2) << "a new loss is told again";
+  EXPECT_NE(device.outputId(), 0u);
 }
 
 }  // namespace

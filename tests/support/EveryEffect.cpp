@@ -1,0 +1,46 @@
+#include "EveryEffect.h"
+
+#include <gtest/gtest.h>
+#include <QtTest/QTest>
+
+#include "ui/Form.h"
+
+namespace vexa::test {
+
+namespace {
+
+constexpr QPoint kSwitchKey(12, 11);  // on the key picture of a switch
+constexpr QPoint kLampFace(6, 5);     // on the picture of a lamp
+
+void type(QLineEdit* box, const QString& text) {
+  box->setFocus(Qt::OtherFocusReason);
+  box->selectAll();
+  QTest::keyClick(box, Qt::Key_Delete);
+  QTest::keyClicks(box, text);
+}
+
+}  // namespace
+
+void startEveryEffect(const Form& form, int sweepSeconds) {
+  QTest::mouseClick(form.bttnOnOff[1], Qt::LeftButton, {}, kSwitchKey);
+  type(form.txtSweep[0], "100");
+  type(form.txtSweep[1], "1000");
+  type(form.txtSweep[2], QString::number(sweepSeconds));
+  QTest::mouseClick(form.cmbSweep, Qt::LeftButton);
+  ASSERT_TRUE(form.tmrSweep->isActive()) << form.lblSweepMessage->text().toStdString();
+
+  form.hscrolPercent->setFocus(Qt::OtherFocusReason);
+  for (int i = 0; i < 5; ++i) QTest::keyClick(form.hscrolPercent, Qt::Key_PageUp);
+  ASSERT_EQ(form.hscrolPercent->Value(), 50);
+  QTest::mouseClick(form.LED1, Qt::LeftButton, {}, kLampFace);
+  QTest::mouseClick(form.chkChop, Qt::LeftButton, {}, kLampFace);
+  form.hscMod->setValue(100);
+
+  ASSERT_TRUE(form.bttnOnOff[1]->Value()) << "the generator is on";
+  ASSERT_TRUE(form.TimerWob->isActive()) << "wobbulation";
+  ASSERT_TRUE(form.tmrChop->isActive()) << "chop";
+  ASSERT_TRUE(form.tmrMod->isActive()) << "modulation";
+  ASSERT_TRUE(form.tmrSweep->isActive()) << "the sweep still runs";
+}
+
+}  // namespace vexa::test
