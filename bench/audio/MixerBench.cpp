@@ -1,7 +1,7 @@
 // The audio callback's cost per 512-frame period, at the buffer's own rate and at rates that
 // widen the interpolation kernel, and in the period in which a new buffer takes over (the old
 // one is rendered beside it for the crossfade). Compare with the period's length (10.7 ms at
-// 48 kHz).
+// 48 kHz). BM_MakeMixer is what every opening of an output pays for its mixer.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -56,6 +56,14 @@ void BM_RenderCrossfadePeriod(benchmark::State& bench) {
   bench.SetItemsProcessed(bench.iterations() * 512);
 }
 BENCHMARK(BM_RenderCrossfadePeriod);
+
+void BM_MakeMixer(benchmark::State& bench) {
+  for (auto _ : bench) {
+    Mixer mixer(48000, 2);
+    benchmark::DoNotOptimize(&mixer);
+  }
+}
+BENCHMARK(BM_MakeMixer);
 
 void BM_WriteBuffer(benchmark::State& bench) {
   Mixer mixer(48000, 2);

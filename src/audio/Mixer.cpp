@@ -33,6 +33,7 @@ Mixer::Mixer(int deviceRate, int channels)
     : deviceRate_(std::max(deviceRate, kMinDeviceRate)),
       channels_(channels),
       padding_(widestPadding()),
+      kernel_(SincKernel::shared()),
       gate_(deviceRate_) {
   fitToDeviceRate();
   gateLevel_.jumpTo(1.0f);

@@ -114,7 +114,7 @@ class Mixer {
   int deviceRate_;
   int channels_;
   const int padding_;  // wrapped samples each block keeps at both ends for the widest kernel
-  const SincKernel kernel_;
+  const SincKernel& kernel_;  // the process's one table, built by the first mixer
   BlockExchange blocks_;
 
   std::atomic<std::uint64_t> voiceId_{0};

@@ -24,6 +24,11 @@ constexpr double kKaiserBeta = 9.0;
 
 }  // namespace
 
+const SincKernel& SincKernel::shared() {
+  static const SincKernel kernel;
+  return kernel;
+}
+
 SincKernel::SincKernel() : table_((kZeroCrossings + kTableMargin) * kTableSteps + 1, 0.0f) {
   const double norm = besselI0(kKaiserBeta);
   for (int i = 0; i <= kZeroCrossings * kTableSteps; ++i) {

@@ -1,6 +1,10 @@
 #pragma once
-// The interpolation kernel of the mixer: a Kaiser-windowed sinc, tabulated once so the audio
-// thread only looks values up. Immutable after construction; any thread may read it.
+// The interpolation kernel of the mixer: a Kaiser-windowed sinc, tabulated once per process so
+// that opening an output costs no table and the audio thread only looks values up.
+//
+// Threads: the table is built by the first call of `shared()`, on the thread that makes it; the
+// Mixer asks for it when it is made, on the control thread, so the audio thread never builds
+// it. Once built it is immutable and lives until the program ends; any thread may read it.
 
 #include <vector>
 
@@ -11,7 +15,8 @@ class SincKernel {
   static constexpr int kZeroCrossings = 32;  // half-width in input samples at cutoff 1
   static constexpr int kTableSteps = 512;    // table entries per zero crossing
 
-  SincKernel();
+  // The one table of the process.
+  static const SincKernel& shared();
 
   // The table runs on in zeros this many zero crossings past the half-width, so a look-up a
   // little beyond it needs no range check.
@@ -28,6 +33,8 @@ class SincKernel {
   }
 
  private:
+  SincKernel();
+
   std::vector<float> table_;
 };
 

@@ -36,13 +36,14 @@ void Generator::startUp(const DeviceOpener& open) {
   state_.soundDevice = open();
   state_.waveFormat = WaveFormat::pcm8Mono(state_.sampleRate);
   host_.setRateBarValue(divTruncate(state_.sampleRate, 10));
-  chopMarkChanged(30);
-  chopRateChanged(30);
+  chopMarkChanged(kStartUpKnobs.chopMark);
+  chopRateChanged(kStartUpKnobs.chopRate);
   selectSampleRate(3);
-  levelChanged(50);
+  levelChanged(kStartUpKnobs.level);
+  // The knob's frequency is not built: the selector's 1000.0 Hz takes its place at once, and
+  // a buffer of it would never be heard.
   state_.frequency = host_.frequencyKnobValue();
   host_.setSweepStartText(formatGeneral(state_.frequency));
-  rebuild();
   host_.InitializeDigitalSelector();
   host_.centerform();
 }

@@ -38,6 +38,16 @@
 
 namespace vexa {
 
+// The positions start-up feeds to the handlers of the chop mark, chop rate and level knobs.
+// The window turns those knobs to them as well, so that a first touch of a knob moves on from
+// what its read-out says.
+struct StartUpKnobs {
+  std::int16_t chopMark;
+  std::int16_t chopRate;
+  std::int16_t level;
+};
+inline constexpr StartUpKnobs kStartUpKnobs{30, 30, 50};
+
 class Generator {
  public:
   using DeviceOpener = std::function<std::unique_ptr<SoundDevice>()>;
@@ -46,8 +56,9 @@ class Generator {
 
   const GeneratorState& state() const { return state_; }
 
-  // The start-up sequence; leaves 1000.0 Hz at level 0.5 built and stopped. Throws
-  // SoundDeviceError when `open` cannot open an output.
+  // The start-up sequence; leaves 1000.0 Hz at level 0.5 built and stopped. The tone is built
+  // once, when the host's InitializeDigitalSelector enters 1000.0 Hz: the settings before it
+  // only set the state up. Throws SoundDeviceError when `open` cannot open an output.
   void startUp(const DeviceOpener& open = &SoundDevice::openDefault);
 
   // Rebuilds displays, samples and buffer for the tone; does nothing for a frequency that is

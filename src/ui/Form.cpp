@@ -1,7 +1,9 @@
 #include "ui/Form.h"
 
 #include <QApplication>
+#include <QHash>
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "controls/PictureFile.h"
@@ -143,7 +145,7 @@ QWidget* makeWidget(const ControlSpec& spec, QWidget* parent) {
   return nullptr;
 }
 
-void makeTimer(const ControlSpec& spec, QWidget& window) {
+QTimer& makeTimer(const ControlSpec& spec, QWidget& window) {
   auto* timer = new QTimer(&window);
   timer->setObjectName(controlName(spec.name, spec.index));
   timer->setTimerType(Qt::PreciseTimer);
@@ -151,98 +153,114 @@ void makeTimer(const ControlSpec& spec, QWidget& window) {
   // An enabled timer with interval 0 does not tick (the modulation timer waits so for its
   // interval); a QTimer with interval 0 would fire continuously, so it is not started.
   if (spec.timer.enabled && spec.timer.intervalMs > 0) timer->start();
+  return *timer;
 }
 
-template <typename T, typename Parent>
-T* find(Parent& window, const char* name, int index = -1) {
-  T* found = window.template findChild<T*>(controlName(name, index));
-  if (found == nullptr) throw std::logic_error(std::string("no control ") + name);
-  return found;
+// What a control does, if the tips name it: by its own name and index, or as an element of an
+// array whose tip covers every element.
+const char* tipFor(const ControlSpec& spec) {
+  for (const ControlTip& tip : controlTips()) {
+    if (std::strcmp(tip.name, spec.name) == 0 && (tip.index == spec.index || tip.index < 0)) {
+      return tip.tip;
+    }
+  }
+  return nullptr;
 }
 
-template <typename T, std::size_t N>
-void findArray(QWidget& window, const char* name, std::array<T*, N>& out, int first = 0) {
-  for (std::size_t i = 0; i < N; ++i) out[i] = find<T>(window, name, first + static_cast<int>(i));
-}
+// The controls built so far by their object names, so that a container, a step of the tab
+// order or a field of the form is one look-up rather than a search of every control.
+class BuiltControls {
+ public:
+  void add(QObject& control) { byName_.insert(control.objectName(), &control); }
+
+  template <typename T>
+  T* find(const char* name, int index = -1) const {
+    T* found = qobject_cast<T*>(byName_.value(controlName(name, index)));
+    if (found == nullptr) throw std::logic_error(std::string("no control ") + name);
+    return found;
+  }
+
+  template <typename T, std::size_t N>
+  void findArray(const char* name, std::array<T*, N>& out, int first = 0) const {
+    for (std::size_t i = 0; i < N; ++i) out[i] = find<T>(name, first + static_cast<int>(i));
+  }
+
+ private:
+  QHash<QString, QObject*> byName_;
+};
 
 }  // namespace
 
 Form Form::build(QWidget& window) {
+  BuiltControls built;
   for (const ControlSpec& spec : formLayout()) {
     if (spec.kind == ControlKind::Timer) {
-      makeTimer(spec, window);
+      built.add(makeTimer(spec, window));
       continue;
     }
-    QWidget* parent = *spec.container == '\0' ? &window : find<QWidget>(window, spec.container);
+    QWidget* parent = *spec.container == '\0' ? &window : built.find<QWidget>(spec.container);
     QWidget* widget = makeWidget(spec, parent);
     widget->setObjectName(controlName(spec.name, spec.index));
     applyLook(*widget, spec.look);
     widget->setGeometry(toPixels(spec.twips));
     if (spec.look == Look::Caption) widget->adjustSize();  // sized to its text
     widget->setVisible(spec.visible);
+    if (const char* tip = tipFor(spec)) widget->setToolTip(tip);
+    built.add(*widget);
   }
 
-  for (const ControlTip& tip : controlTips()) {
-    for (QWidget* widget : window.findChildren<QWidget*>()) {
-      const QString name = widget->objectName();
-      if (name == controlName(tip.name, tip.index) ||
-          (tip.index < 0 && name.startsWith(QString(tip.name) + "("))) {
-        widget->setToolTip(tip.tip);
-      }
-    }
-  }
   const auto order = tabOrder();
   for (std::size_t i = 1; i < order.size(); ++i) {
-    QWidget::setTabOrder(find<QWidget>(window, order[i - 1]), find<QWidget>(window, order[i]));
+    QWidget::setTabOrder(built.find<QWidget>(order[i - 1]), built.find<QWidget>(order[i]));
   }
 
   Form f;
-  findArray(window, "bttnShape", f.bttnShape);
-  findArray(window, "bttnSamples", f.bttnSamples);
-  findArray(window, "bttnBuffer", f.bttnBuffer);
-  findArray(window, "bttnDB", f.bttnDB);
-  findArray(window, "bttnOnOff", f.bttnOnOff);
-  f.ctDial2 = find<kyDial>(window, "ctDial2");
-  f.lblVol = find<QLabel>(window, "lblVol");
-  findArray(window, "Image2", f.Image2);
-  f.bttnProg5 = find<QToolButton>(window, "bttnProg", 5);
-  f.ctDial1 = find<kyDial>(window, "ctDial1");
-  f.LCDDisplay1 = find<LCDDisplay>(window, "LCDDisplay1");
-  f.LCDDisplay2 = find<LCDDisplay>(window, "LCDDisplay2");
-  f.scrThousands = find<QScrollBar>(window, "scrThousands");
-  f.scrHundreds = find<QScrollBar>(window, "scrHundreds");
-  f.scrTens = find<QScrollBar>(window, "scrTens");
-  f.scrUnits = find<QScrollBar>(window, "scrUnits");
-  f.scrDecimal = find<QScrollBar>(window, "scrDecimal");
-  f.txtThousands = find<QLineEdit>(window, "txtThousands");
-  f.txtHundreds = find<QLineEdit>(window, "txtHundreds");
-  f.txtTens = find<QLineEdit>(window, "txtTens");
-  f.txtUnits = find<QLineEdit>(window, "txtUnits");
-  f.txtDecimal = find<QLineEdit>(window, "txtDecimal");
-  f.lblhead = find<QLabel>(window, "lblhead");
-  f.picOsc = find<OscilloscopePanel>(window, "picOsc");
-  f.lblGraph = find<QLabel>(window, "lblGraph");
-  f.LED1 = find<LED>(window, "LED1");
-  f.hscrolPercent = find<kyDial>(window, "hscrolPercent");
-  f.lblWob = find<QLabel>(window, "lblWob");
-  findArray(window, "lblFreq", f.lblFreq);
-  f.HScroll1 = find<QScrollBar>(window, "HScroll1");
-  f.Command2 = find<QToolButton>(window, "Command2");
-  f.TimerWob = find<QTimer>(window, "TimerWob");
-  f.chkChop = find<LED>(window, "chkChop");
-  f.hscrChop = find<kyDial>(window, "hscrChop");
-  f.HScroll2 = find<kyDial>(window, "HScroll2");
-  f.lblChop = find<QLabel>(window, "lblChop");
-  f.lblChopFrequency = find<QLabel>(window, "lblChopFrequency");
-  f.tmrChop = find<QTimer>(window, "tmrChop");
-  f.hscMod = find<QScrollBar>(window, "hscMod");
-  f.lblAmpMod = find<QLabel>(window, "lblAmpMod");
-  f.tmrMod = find<QTimer>(window, "tmrMod");
-  findArray(window, "txtSweep", f.txtSweep);
-  f.cmbSweep = find<QToolButton>(window, "cmbSweep");
-  f.cmbEndSweep = find<QToolButton>(window, "cmbEndSweep");
-  f.lblSweepMessage = find<QLabel>(window, "lblSweepMessage");
-  f.tmrSweep = find<QTimer>(window, "tmrSweep");
+  built.findArray("bttnShape", f.bttnShape);
+  built.findArray("bttnSamples", f.bttnSamples);
+  built.findArray("bttnBuffer", f.bttnBuffer);
+  built.findArray("bttnDB", f.bttnDB);
+  built.findArray("bttnOnOff", f.bttnOnOff);
+  f.ctDial2 = built.find<kyDial>("ctDial2");
+  f.lblVol = built.find<QLabel>("lblVol");
+  built.findArray("Image2", f.Image2);
+  f.bttnProg5 = built.find<QToolButton>("bttnProg", 5);
+  f.ctDial1 = built.find<kyDial>("ctDial1");
+  f.LCDDisplay1 = built.find<LCDDisplay>("LCDDisplay1");
+  f.LCDDisplay2 = built.find<LCDDisplay>("LCDDisplay2");
+  f.scrThousands = built.find<QScrollBar>("scrThousands");
+  f.scrHundreds = built.find<QScrollBar>("scrHundreds");
+  f.scrTens = built.find<QScrollBar>("scrTens");
+  f.scrUnits = built.find<QScrollBar>("scrUnits");
+  f.scrDecimal = built.find<QScrollBar>("scrDecimal");
+  f.txtThousands = built.find<QLineEdit>("txtThousands");
+  f.txtHundreds = built.find<QLineEdit>("txtHundreds");
+  f.txtTens = built.find<QLineEdit>("txtTens");
+  f.txtUnits = built.find<QLineEdit>("txtUnits");
+  f.txtDecimal = built.find<QLineEdit>("txtDecimal");
+  f.lblhead = built.find<QLabel>("lblhead");
+  f.picOsc = built.find<OscilloscopePanel>("picOsc");
+  f.lblGraph = built.find<QLabel>("lblGraph");
+  f.LED1 = built.find<LED>("LED1");
+  f.hscrolPercent = built.find<kyDial>("hscrolPercent");
+  f.lblWob = built.find<QLabel>("lblWob");
+  built.findArray("lblFreq", f.lblFreq);
+  f.HScroll1 = built.find<QScrollBar>("HScroll1");
+  f.Command2 = built.find<QToolButton>("Command2");
+  f.TimerWob = built.find<QTimer>("TimerWob");
+  f.chkChop = built.find<LED>("chkChop");
+  f.hscrChop = built.find<kyDial>("hscrChop");
+  f.HScroll2 = built.find<kyDial>("HScroll2");
+  f.lblChop = built.find<QLabel>("lblChop");
+  f.lblChopFrequency = built.find<QLabel>("lblChopFrequency");
+  f.tmrChop = built.find<QTimer>("tmrChop");
+  f.hscMod = built.find<QScrollBar>("hscMod");
+  f.lblAmpMod = built.find<QLabel>("lblAmpMod");
+  f.tmrMod = built.find<QTimer>("tmrMod");
+  built.findArray("txtSweep", f.txtSweep);
+  f.cmbSweep = built.find<QToolButton>("cmbSweep");
+  f.cmbEndSweep = built.find<QToolButton>("cmbEndSweep");
+  f.lblSweepMessage = built.find<QLabel>("lblSweepMessage");
+  f.tmrSweep = built.find<QTimer>("tmrSweep");
   return f;
 }
 

@@ -61,9 +61,9 @@ void GeneratorWindow::load(const Generator::DeviceOpener& open) {
   outputWatch_ = new OutputWatch(generator_, *this);
   // The knobs whose handlers start-up fed stand where their read-outs say, so the first touch
   // moves on from there instead of jumping.
-  form_.ctDial2->setValue(50);
-  form_.hscrChop->setValue(30);
-  form_.HScroll2->setValue(30);
+  form_.ctDial2->setValue(kStartUpKnobs.level);
+  form_.hscrChop->setValue(kStartUpKnobs.chopMark);
+  form_.HScroll2->setValue(kStartUpKnobs.chopRate);
 }
 
 void GeneratorWindow::routeEvents() {

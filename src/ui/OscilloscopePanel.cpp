@@ -27,17 +27,19 @@ OscilloscopePanel::OscilloscopePanel(QWidget* parent) : QFrame(parent) {
 
 void OscilloscopePanel::resizeEvent(QResizeEvent* event) {
   QFrame::resizeEvent(event);
-  render();
+  // The resize that showing the panel delivers finds the picture drawn already at this size.
+  if (fitImage()) render();
 }
 
-void OscilloscopePanel::fitImage() {
+bool OscilloscopePanel::fitImage() {
   // Drawn at the screen's pixel density, so the trace stays sharp on a scaled display; the
   // drawing itself is in the panel's own pixels.
   const qreal ratio = devicePixelRatioF();
   const QSize pixels = innerSize() * ratio;
-  if (image_.size() == pixels && image_.devicePixelRatio() == ratio) return;
+  if (image_.size() == pixels && image_.devicePixelRatio() == ratio) return false;
   image_ = QImage(pixels, QImage::Format_RGB32);
   image_.setDevicePixelRatio(ratio);
+  return true;
 }
 
 void OscilloscopePanel::draw(const OscilloscopePicture& picture) {

@@ -30,7 +30,8 @@ class OscilloscopePanel : public QFrame {
 
  private:
   // Keeps the image as large as the inner area (which is known before the panel is shown).
-  void fitImage();
+  // True when it made a new image, which then holds nothing yet.
+  bool fitImage();
   // Draws the last picture into the image.
   void render();
 

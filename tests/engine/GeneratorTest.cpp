@@ -34,10 +34,13 @@ TEST_F(GeneratorFixture, StartUpRunsItsStepsInOrder) {
   EXPECT_EQ(firstSteps,
             (std::vector<std::string>{"showHeader", "setRateBarValue", "chopMark  50 %",
                                       "chopPulse 5 Hz", "showChoice", "setRateBar"}));
-  // The first rebuild (1 Hz from the frequency knob) follows the start text "1".
+  // The frequency knob's 1 Hz is shown in the start box but not built: the selector's
+  // 1000.0 Hz is the one tone start-up builds.
   const auto sweepText = std::find(host_.calls.begin(), host_.calls.end(), "setSweepStartText 1");
   ASSERT_NE(sweepText, host_.calls.end());
-  EXPECT_EQ(*(sweepText + 1), "SetDigitalSelector");
+  EXPECT_EQ(*(sweepText + 1), "InitializeDigitalSelector");
+  EXPECT_EQ(*(sweepText + 2), "setSweepStartText 1000");
+  EXPECT_EQ(std::count(host_.calls.begin(), host_.calls.end(), "drawTrace"), 1);
   EXPECT_EQ(host_.calls.back(), "centerform");
   EXPECT_EQ(host_.header, "Programmed by\r\nthe Vexa team");
 }

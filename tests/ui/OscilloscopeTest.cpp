@@ -55,6 +55,18 @@ TEST_F(Scope, OneHertzShowsExactlyOneCycle) {
   EXPECT_EQ(*traceRowsAt(image, 99).begin(), 0) << "the positive peak touches the top edge";
 }
 
+// The picture drawn before the panel is shown is the one it shows; a new size draws the last
+// picture again at that size.
+TEST_F(Scope, KeepsItsPictureWhenShownAndDrawsItAgainAtANewSize) {
+  const QImage drawn = draw(1.0f, 1.0f, 0);
+  panel_.show();
+  EXPECT_EQ(panel_.image(), drawn);
+  panel_.resize(401, 61);
+  ASSERT_EQ(panel_.image().size(), QSize(397, 57));
+  EXPECT_FALSE(rowsOf(panel_.image(), kTrace).empty());
+  EXPECT_FALSE(rowsOf(panel_.image(), kCentre).empty());
+}
+
 TEST_F(Scope, LevelZeroIsFlatOnTheCentreLine) {
   const QImage& image = draw(440.0f, 0.0f, 0);
   EXPECT_EQ(rowsOf(image, kTrace), std::set<int>{38});

@@ -32,7 +32,7 @@ TEST_F(StartUp, IsSilentWith1000HzBuiltAtHalfLevel) {
   EXPECT_EQ(s.ampFactor, 1.0f);
 
   ASSERT_NE(s.soundBuffer, nullptr);
-  // The last of the two start-up buffers: 341 cycles of 1000 Hz (the first held one of 1 Hz).
+  // 341 cycles of 1000 Hz.
   EXPECT_EQ(w.buffer().byteCount(), 16368);
   EXPECT_EQ(s.bufferDesc.bufferBytes, 16368);
   EXPECT_EQ(w.buffer().format().samplesPerSec, 48000);
