@@ -8,8 +8,7 @@ namespace vexa {
 
 namespace {
 
-// The constants the tone has always been built with; changing them would move every sample.
-constexpr double kTwoPi = 6.28318530717958;
+// The constant the tone has always been built with; changing it would move every sample.
 constexpr double kHalfScale = 127.5;
 
 // Fractional part of the cycle at a phase, 0 <= t < 1.
