@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "controls/Palette.h"
 #include "controls/PictureFile.h"
 #include "ui/DigitWheel.h"
 #include "ui/DigitWheelStyle.h"
@@ -110,7 +111,7 @@ QWidget* makeLine(const ControlRow& row, QWidget* parent) {
 QWidget* makePictureBox(const ControlRow&, QWidget* parent) {
   auto* panel = new OscilloscopePanel(parent);
   QPalette palette = panel->palette();
-  palette.setColor(QPalette::Window, QColor(0, 64, 0));
+  palette.setColor(QPalette::Window, kScopeGreen);
   panel->setPalette(palette);
   panel->setAutoFillBackground(true);
   return panel;

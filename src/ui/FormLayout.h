@@ -97,7 +97,6 @@ std::span<const char* const> tabOrder();
 // The window itself.
 inline constexpr const char* kWindowCaption = "Vexa Generator 1.0";
 inline constexpr QSize kClientTwips{12120, 5790};
-inline const QColor kSlate{73, 82, 84};
 
 // Twips to pixels.
 QRect toPixels(const QRect& twips);
