@@ -25,9 +25,10 @@ TEST(WindowSound, SwitchesChangeWhatTheDevicePlays) {
   const int channels = w.state().soundDevice->mixer().channels();
   const Form& f = w.form();
 
-  // Note the capture's length after each step has had time to sound: the file's size, which
-  // is read at once, not its samples, which take long enough to decode (many times longer in a
-  // sanitizer build) that the device plays on well past the note before the next click.
+  // Note the capture's length after each step has had a second to sound (a sanitizer build's
+  // device plays slower than real time, and the pitch needs a long stretch). The length is the
+  // file's size, read at once, not its samples: decoding them takes long enough (many times
+  // longer in a sanitizer build) that the device plays on well past the note before the click.
   std::vector<std::size_t> marks;
   const auto settle = [&] {
     QTest::qWait(1000);
