@@ -38,7 +38,7 @@ enum class Ground {
 struct StyleRow {
   std::string name;
   std::optional<FontSpec> font;
-  QColor text;  // invalid: not checked
+  QColor text = {};  // invalid: not checked
   Ground ground = Ground::Unchecked;
   QColor background = {};
 };
