@@ -44,6 +44,8 @@ class BlockExchange {
   std::atomic<SampleBlock*> published_{nullptr};
   std::atomic<SampleBlock*> inUse_{nullptr};
   std::atomic<SampleBlock*> previous_{nullptr};
+  // The audio thread may not wait on a lock, not even one hidden inside an atomic.
+  static_assert(std::atomic<SampleBlock*>::is_always_lock_free);
   std::vector<std::unique_ptr<SampleBlock>> pool_;  // UI thread only
 };
 

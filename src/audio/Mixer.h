@@ -122,6 +122,10 @@ class Mixer {
   std::atomic<float> gain_{1.0f};
   std::atomic<std::int32_t> rate_{0};
   std::atomic<std::uint64_t> gateWord_{0};  // GateClock::encode, 0 for no gate
+  // The audio thread may not wait on a lock, not even one hidden inside an atomic.
+  static_assert(decltype(voiceId_)::is_always_lock_free &&
+                decltype(playing_)::is_always_lock_free && decltype(gain_)::is_always_lock_free &&
+                decltype(rate_)::is_always_lock_free && decltype(gateWord_)::is_always_lock_free);
   // Control thread only.
   std::uint64_t nextId_ = 1;
   std::uint8_t gateStarts_ = 0;  // how often a gate was set while none ran

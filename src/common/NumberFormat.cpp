@@ -52,6 +52,10 @@ std::string formatPercent(double fraction, int decimals) {
   return formatFixed(fraction * 100.0, decimals) + "%";
 }
 
+// GCC 12 inlines std::string::insert here and then warns of a memcpy of exabytes at negative
+// offsets (its bug 105329, a false positive fixed in GCC 13); only this function is exempt.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
 std::string formatGrouped(double v, int decimals) {
   std::string s = formatFixed(v, decimals);
   const std::size_t start = s.front() == '-' ? 1 : 0;
@@ -60,5 +64,6 @@ std::string formatGrouped(double v, int decimals) {
   for (std::size_t i = end; i > start + 3; i -= 3) s.insert(i - 3, ",");
   return s;
 }
+#pragma GCC diagnostic pop
 
 }  // namespace vexa

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "controls/FocusOutline.h"
+#include "controls/Palette.h"
 #include "controls/PictureFile.h"
 #include "controls/Twips.h"
 #include "controls/accessible/AccessibleEvents.h"
@@ -18,8 +19,6 @@ const QString kDefaultCaption = QStringLiteral("0 db");
 constexpr QRect kKey(twipsToPixels(30), twipsToPixels(30), twipsToPixels(375), twipsToPixels(315));
 constexpr QPoint kCaptionAt(twipsToPixels(480), twipsToPixels(30));
 constexpr int kHeight = twipsToPixels(360);
-constexpr QColor kBackground(73, 82, 84);
-constexpr QColor kCaptionColor(255, 255, 128);
 
 // Made once: every switch paints its caption in it.
 const QFont& captionFont() {
@@ -83,10 +82,10 @@ void kySwitch::writeProperties(PropertyBag& bag) const {
 
 void kySwitch::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), kBackground);
+  painter.fillRect(rect(), kSlate);
   painter.drawPixmap(kKey.topLeft(), pictureFile(shownPicture(), paintDensity(painter)));
   painter.setFont(captionFont());
-  painter.setPen(kCaptionColor);
+  painter.setPen(kPaleYellow);
   painter.drawText(QRect(kCaptionAt, rect().bottomRight()), Qt::AlignLeft | Qt::AlignTop, caption_);
   // One pixel around the key: the key sits 2 px from the top and 1 px from the bottom of the
   // switch, so the whole outline, bottom edge included, lies inside the switch.

@@ -33,7 +33,7 @@ OscilloscopePicture oscilloscopePicture(float frequency, float level, std::int16
   const double lvl = level;
   if (!picture.dots) picture.trace.push_back({0.0f, static_cast<float>(c)});
   for (int x = 0; x <= width; ++x) {
-    const double p = static_cast<double>(x) / width * 3.14159265358979 * 2 * scale.frequency;
+    const double p = static_cast<double>(x) / width * kTwoPi * scale.frequency;
     const double value = waveformAt(shape, p);
     const double y = (1.0 - amp * value * lvl) * (picture.dots ? cSquare : c);
     picture.trace.push_back({static_cast<float>(x), static_cast<float>(y)});

@@ -8,8 +8,7 @@ namespace vexa {
 
 namespace {
 
-// The constants the tone has always been built with; changing them would move every sample.
-constexpr double kTwoPi = 6.28318530717958;
+// The constant the tone has always been built with; changing it would move every sample.
 constexpr double kHalfScale = 127.5;
 
 // Fractional part of the cycle at a phase, 0 <= t < 1.
@@ -80,13 +79,8 @@ void ToneSynthesizer::fill(std::span<std::uint8_t> samples, double frequency,
     }
     cached_ = key;
   }
-  const double gain = static_cast<double>(ampFactor);
-  const double lvl = static_cast<double>(level);
   for (std::size_t i = 0; i < samples.size(); ++i) {
-    // std::nearbyint rounds ties to even in the default rounding mode, like roundHalfEven,
-    // but compiles to one instruction; the values lie within 0 to 255.
-    samples[i] = static_cast<std::uint8_t>(
-        std::nearbyint((gain * waveform_[i] * lvl + 1.0) * kHalfScale));
+    samples[i] = sampleValue(ampFactor, waveform_[i], level);
   }
 }
 

@@ -18,6 +18,10 @@ namespace vexa {
 
 enum class Shape : std::int16_t { Sine = 0, Square = 1, Sawtooth = 2, Ramp = 3 };
 
+// The 2 pi the tone and its picture have always been built with (not std::numbers::pi: changing
+// it would move every sample).
+inline constexpr double kTwoPi = 6.28318530717958;
+
 // Samples in the buffer for this tone, or nothing when there is no tone to make: a frequency
 // that is not above 0 (or not a number), or a cycle shorter than one sample.
 std::optional<std::int32_t> sampleCount(double frequency, std::int32_t sampleRate,

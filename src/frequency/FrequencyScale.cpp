@@ -15,8 +15,8 @@ float knobFrequency(std::int16_t v) {
 }
 
 std::int16_t knobPositionFor(float frequency) {
-  // Runs on every rebuild (every millisecond under amplitude modulation): each scale value is
-  // worked out once.
+  // Runs on every rebuild (every millisecond under amplitude modulation): one pass over the
+  // scale, keeping the best distance so that no position's frequency is worked out twice.
   std::int16_t best = 0;
   float bestDistance = std::abs(knobFrequency(0) - frequency);
   for (std::int16_t v = 1; v <= 100; ++v) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "controls/Palette.h"
 #include "controls/PictureFile.h"
 #include "ui/DigitWheel.h"
 #include "ui/DigitWheelStyle.h"
@@ -22,40 +23,40 @@ QString controlName(const char* name, int index) {
 
 namespace {
 
-QWidget* makeFrame(const ControlSpec& spec, QWidget* parent) {
-  if (spec.look == Look::Panel) return new QWidget(parent);  // borderless, caption not shown
-  return new EtchedFrame(spec.caption, parent);
+QWidget* makeFrame(const ControlRow& row, QWidget* parent) {
+  if (row.look == Look::Panel) return new QWidget(parent);  // borderless, caption not shown
+  return new EtchedFrame(row.caption, parent);
 }
 
-QWidget* makeLabel(const ControlSpec& spec, QWidget* parent) {
-  auto* label = new QLabel(spec.caption, parent);
-  label->setAlignment(spec.alignment);
+QWidget* makeLabel(const ControlRow& row, QWidget* parent) {
+  auto* label = new QLabel(row.caption, parent);
+  label->setAlignment(row.alignment);
   label->setWordWrap(true);
   return label;
 }
 
-QWidget* makeTextBox(const ControlSpec& spec, QWidget* parent) {
-  auto* box = new QLineEdit(spec.caption, parent);
-  box->setAlignment(spec.alignment);
-  if (spec.look == Look::Digit) {
+QWidget* makeTextBox(const ControlRow& row, QWidget* parent) {
+  auto* box = new QLineEdit(row.caption, parent);
+  box->setAlignment(row.alignment);
+  if (row.look == Look::Digit) {
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
   }
   return box;
 }
 
-QWidget* makeButton(const ControlSpec& spec, QWidget* parent) {
+QWidget* makeButton(const ControlRow& row, QWidget* parent) {
   auto* button = new QToolButton(parent);
-  button->setText(spec.caption);
-  if (*spec.picture != '\0') {
-    const QPixmap symbol = pictureFile(spec.picture, button->devicePixelRatioF());
+  button->setText(row.caption);
+  if (*row.picture != '\0') {
+    const QPixmap symbol = pictureFile(row.picture, button->devicePixelRatioF());
     button->setIcon(symbol);
     button->setIconSize(symbol.deviceIndependentSize().toSize());
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   }
-  if (spec.color.isValid()) {
+  if (row.color.isValid()) {
     QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, spec.color);
+    palette.setColor(QPalette::Button, row.color);
     button->setPalette(palette);
     button->setAutoFillBackground(true);
   }
@@ -76,10 +77,10 @@ QStyle& digitWheelStyle() {
   return *style;
 }
 
-QWidget* makeScrollBar(const ControlSpec& spec, QWidget* parent) {
-  const ScrollRange range = spec.range.value_or(ScrollRange{});
+QWidget* makeScrollBar(const ControlRow& row, QWidget* parent) {
+  const ScrollRange range = row.range.value_or(ScrollRange{});
   QScrollBar* bar = range.maximumAtTop ? new DigitWheel(parent) : new QScrollBar(parent);
-  bar->setOrientation(spec.kind == ControlKind::VScrollBar ? Qt::Vertical : Qt::Horizontal);
+  bar->setOrientation(row.kind == ControlKind::VScrollBar ? Qt::Vertical : Qt::Horizontal);
   // A scroll bar's upper arrow always lowers its value. A wheel that shows its highest digit at
   // the top, raised by the upper arrow, therefore holds minus its digit (see wheelDigit).
   const int sign = range.maximumAtTop ? -1 : 1;
@@ -93,74 +94,74 @@ QWidget* makeScrollBar(const ControlSpec& spec, QWidget* parent) {
   return bar;
 }
 
-QWidget* makeImage(const ControlSpec& spec, QWidget* parent) {
+QWidget* makeImage(const ControlRow& row, QWidget* parent) {
   auto* image = new QLabel(parent);
-  image->setPixmap(pictureFile(spec.picture, image->devicePixelRatioF()));
+  image->setPixmap(pictureFile(row.picture, image->devicePixelRatioF()));
   image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return image;
 }
 
-QWidget* makeLine(const ControlSpec& spec, QWidget* parent) {
+QWidget* makeLine(const ControlRow& row, QWidget* parent) {
   auto* line = new QWidget(parent);
   QPalette palette = line->palette();
-  palette.setColor(QPalette::Window, spec.color);
+  palette.setColor(QPalette::Window, row.color);
   line->setPalette(palette);
   line->setAutoFillBackground(true);
   return line;
 }
 
-QWidget* makePictureBox(const ControlSpec&, QWidget* parent) {
+QWidget* makePictureBox(const ControlRow&, QWidget* parent) {
   auto* panel = new OscilloscopePanel(parent);
   QPalette palette = panel->palette();
-  palette.setColor(QPalette::Window, QColor(0, 64, 0));
+  palette.setColor(QPalette::Window, kScopeGreen);
   panel->setPalette(palette);
   panel->setAutoFillBackground(true);
   return panel;
 }
 
 template <typename Control>
-QWidget* makeStoredControl(const ControlSpec& spec, QWidget* parent) {
+QWidget* makeStoredControl(const ControlRow& row, QWidget* parent) {
   auto* control = new Control(parent);
-  control->readProperties(storedProperties(spec));
+  control->readProperties(storedProperties(row));
   return control;
 }
 
-QWidget* makeWidget(const ControlSpec& spec, QWidget* parent) {
-  switch (spec.kind) {
-    case ControlKind::Frame: return makeFrame(spec, parent);
-    case ControlKind::Label: return makeLabel(spec, parent);
-    case ControlKind::TextBox: return makeTextBox(spec, parent);
-    case ControlKind::GraphicalButton: return makeButton(spec, parent);
+QWidget* makeWidget(const ControlRow& row, QWidget* parent) {
+  switch (row.kind) {
+    case ControlKind::Frame: return makeFrame(row, parent);
+    case ControlKind::Label: return makeLabel(row, parent);
+    case ControlKind::TextBox: return makeTextBox(row, parent);
+    case ControlKind::GraphicalButton: return makeButton(row, parent);
     case ControlKind::VScrollBar:
-    case ControlKind::HScrollBar: return makeScrollBar(spec, parent);
-    case ControlKind::Image: return makeImage(spec, parent);
-    case ControlKind::Line: return makeLine(spec, parent);
-    case ControlKind::PictureBox: return makePictureBox(spec, parent);
-    case ControlKind::Dial: return makeStoredControl<kyDial>(spec, parent);
-    case ControlKind::Switch: return makeStoredControl<kySwitch>(spec, parent);
-    case ControlKind::Led: return makeStoredControl<LED>(spec, parent);
-    case ControlKind::Lcd: return makeStoredControl<LCDDisplay>(spec, parent);
+    case ControlKind::HScrollBar: return makeScrollBar(row, parent);
+    case ControlKind::Image: return makeImage(row, parent);
+    case ControlKind::Line: return makeLine(row, parent);
+    case ControlKind::PictureBox: return makePictureBox(row, parent);
+    case ControlKind::Dial: return makeStoredControl<kyDial>(row, parent);
+    case ControlKind::Switch: return makeStoredControl<kySwitch>(row, parent);
+    case ControlKind::Led: return makeStoredControl<LED>(row, parent);
+    case ControlKind::Lcd: return makeStoredControl<LCDDisplay>(row, parent);
     case ControlKind::Timer: break;
   }
   return nullptr;
 }
 
-QTimer& makeTimer(const ControlSpec& spec, QWidget& window) {
+QTimer& makeTimer(const ControlRow& row, QWidget& window) {
   auto* timer = new QTimer(&window);
-  timer->setObjectName(controlName(spec.name, spec.index));
+  timer->setObjectName(controlName(row.name, row.index));
   timer->setTimerType(Qt::PreciseTimer);
-  timer->setInterval(spec.timer.intervalMs);
+  timer->setInterval(row.timer.intervalMs);
   // An enabled timer with interval 0 does not tick (the modulation timer waits so for its
   // interval); a QTimer with interval 0 would fire continuously, so it is not started.
-  if (spec.timer.enabled && spec.timer.intervalMs > 0) timer->start();
+  if (row.timer.enabled && row.timer.intervalMs > 0) timer->start();
   return *timer;
 }
 
 // What a control does, if the tips name it: by its own name and index, or as an element of an
 // array whose tip covers every element.
-const char* tipFor(const ControlSpec& spec) {
+const char* tipFor(const ControlRow& row) {
   for (const ControlTip& tip : controlTips()) {
-    if (std::strcmp(tip.name, spec.name) == 0 && (tip.index == spec.index || tip.index < 0)) {
+    if (std::strcmp(tip.name, row.name) == 0 && (tip.index == row.index || tip.index < 0)) {
       return tip.tip;
     }
   }
@@ -193,19 +194,19 @@ class BuiltControls {
 
 Form Form::build(QWidget& window) {
   BuiltControls built;
-  for (const ControlSpec& spec : formLayout()) {
-    if (spec.kind == ControlKind::Timer) {
-      built.add(makeTimer(spec, window));
+  for (const ControlRow& row : formLayout()) {
+    if (row.kind == ControlKind::Timer) {
+      built.add(makeTimer(row, window));
       continue;
     }
-    QWidget* parent = *spec.container == '\0' ? &window : built.find<QWidget>(spec.container);
-    QWidget* widget = makeWidget(spec, parent);
-    widget->setObjectName(controlName(spec.name, spec.index));
-    applyLook(*widget, spec.look);
-    widget->setGeometry(toPixels(spec.twips));
-    if (spec.look == Look::Caption) widget->adjustSize();  // sized to its text
-    widget->setVisible(spec.visible);
-    if (const char* tip = tipFor(spec)) widget->setToolTip(tip);
+    QWidget* parent = *row.container == '\0' ? &window : built.find<QWidget>(row.container);
+    QWidget* widget = makeWidget(row, parent);
+    widget->setObjectName(controlName(row.name, row.index));
+    applyLook(*widget, row.look);
+    widget->setGeometry(toPixels(row.twips));
+    if (row.look == Look::Caption) widget->adjustSize();  // sized to its text
+    widget->setVisible(row.visible);
+    if (const char* tip = tipFor(row)) widget->setToolTip(tip);
     built.add(*widget);
   }
 

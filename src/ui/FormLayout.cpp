@@ -15,71 +15,71 @@ constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 constexpr Qt::Alignment kCentre = Qt::AlignCenter;
 
 // A switch of a group, stored on or off.
-ControlSpec switchSpec(const char* name, int index, const char* frame, QRect twips,
-                       const char* caption, bool on) {
-  ControlSpec spec{name, index, K::Switch, frame, twips, L::Switch, caption};
-  spec.startsOn = on;
-  return spec;
+ControlRow switchRow(const char* name, int index, const char* frame, QRect twips,
+                     const char* caption, bool on) {
+  ControlRow row{name, index, K::Switch, frame, twips, L::Switch, caption};
+  row.startsOn = on;
+  return row;
 }
 
 // Four switches stacked in a frame, tops 240, 540, 840 and 1140; `on` is the one stored on.
-#define SWITCH_STACK(name, frame, left, width, on, c0, c1, c2, c3)             \
-  switchSpec(name, 0, frame, {left, 240, width, 360}, c0, (on) == 0),          \
-      switchSpec(name, 1, frame, {left, 540, width, 360}, c1, (on) == 1),      \
-      switchSpec(name, 2, frame, {left, 840, width, 360}, c2, (on) == 2),      \
-      switchSpec(name, 3, frame, {left, 1140, width, 360}, c3, (on) == 3)
+#define SWITCH_STACK(name, frame, left, width, on, c0, c1, c2, c3)       \
+  switchRow(name, 0, frame, {left, 240, width, 360}, c0, (on) == 0),     \
+      switchRow(name, 1, frame, {left, 540, width, 360}, c1, (on) == 1), \
+      switchRow(name, 2, frame, {left, 840, width, 360}, c2, (on) == 2), \
+      switchRow(name, 3, frame, {left, 1140, width, 360}, c3, (on) == 3)
 
 const ScrollRange kDigitWheel{0, 9, 0, 1, true};
 
 const std::array kLayout = {
     // Pictures and header.
-    ControlSpec{"Image4", -1, K::Image, "", {240, 0, 11640, 645}, L::Plain, "", {}, {}, ":/window/banner.png"},
-    ControlSpec{"Image3", 0, K::Image, "", {0, 0, 255, 8775}, L::Plain, "", {}, {}, ":/window/strip.png"},
-    ControlSpec{"Image3", 1, K::Image, "", {11880, 0, 255, 8775}, L::Plain, "", {}, {}, ":/window/strip.png"},
-    ControlSpec{"lblhead", -1, K::Label, "", {660, 90, 1875, 540}, L::Credit, "Programmed by"},
+    ControlRow{"Image4", -1, K::Image, "", {240, 0, 11640, 645}, L::Plain, "", {}, {}, ":/window/banner.png"},
+    ControlRow{"Image3", 0, K::Image, "", {0, 0, 255, 8775}, L::Plain, "", {}, {}, ":/window/strip.png"},
+    ControlRow{"Image3", 1, K::Image, "", {11880, 0, 255, 8775}, L::Plain, "", {}, {}, ":/window/strip.png"},
+    ControlRow{"lblhead", -1, K::Label, "", {660, 90, 1875, 540}, L::Credit, "Programmed by"},
 
     // Frames.
-    ControlSpec{"Frame6", -1, K::Frame, "", {300, 2640, 2205, 1605}, L::Frame, "Shape"},
-    ControlSpec{"Frame1", -1, K::Frame, "", {2520, 2640, 1515, 1605}, L::Frame, "Sample Rate"},
-    ControlSpec{"Frame2", -1, K::Frame, "", {4020, 2640, 1515, 1605}, L::Frame, "Buffer"},
-    ControlSpec{"Frame7", -1, K::Frame, "", {5550, 2640, 2115, 1605}, L::Frame, "Gain"},
-    ControlSpec{"Frame8", -1, K::Frame, "", {7680, 2640, 2175, 1605}, L::Frame},
-    ControlSpec{"Frame3", -1, K::Frame, "", {9870, 2640, 1935, 1605}, L::Frame},
-    ControlSpec{"fraMod", -1, K::Frame, "", {9870, 4260, 1935, 615}, L::ModFrame, "Amplitude Modulation"},
-    ControlSpec{"fraOsc", -1, K::Frame, "", {5550, 690, 6285, 1875}, L::ScopeFrame, "Oscilloscope"},
-    ControlSpec{"Frame4", -1, K::Frame, "", {330, 1860, 1605, 765}, L::Panel, "Digital Selector"},
+    ControlRow{"Frame6", -1, K::Frame, "", {300, 2640, 2205, 1605}, L::Frame, "Shape"},
+    ControlRow{"Frame1", -1, K::Frame, "", {2520, 2640, 1515, 1605}, L::Frame, "Sample Rate"},
+    ControlRow{"Frame2", -1, K::Frame, "", {4020, 2640, 1515, 1605}, L::Frame, "Buffer"},
+    ControlRow{"Frame7", -1, K::Frame, "", {5550, 2640, 2115, 1605}, L::Frame, "Gain"},
+    ControlRow{"Frame8", -1, K::Frame, "", {7680, 2640, 2175, 1605}, L::Frame},
+    ControlRow{"Frame3", -1, K::Frame, "", {9870, 2640, 1935, 1605}, L::Frame},
+    ControlRow{"fraMod", -1, K::Frame, "", {9870, 4260, 1935, 615}, L::ModFrame, "Amplitude Modulation"},
+    ControlRow{"fraOsc", -1, K::Frame, "", {5550, 690, 6285, 1875}, L::ScopeFrame, "Oscilloscope"},
+    ControlRow{"Frame4", -1, K::Frame, "", {330, 1860, 1605, 765}, L::Panel, "Digital Selector"},
 
     // Frequency.
-    ControlSpec{"ctDial1", -1, K::Dial, "", {720, 870, 555, 555}},
-    ControlSpec{"LCDDisplay1", -1, K::Lcd, "", {2490, 720, 2520, 795}},
-    ControlSpec{"LCDDisplay2", -1, K::Lcd, "", {2490, 1770, 2520, 795}},
-    ControlSpec{"Label4", 0, K::Label, "", {2010, 1080, 405, 435}, L::BigLegend, "Hz"},
-    ControlSpec{"Label4", 1, K::Label, "", {2010, 2190, 435, 435}, L::BigLegend, "ms"},
+    ControlRow{"ctDial1", -1, K::Dial, "", {720, 870, 555, 555}},
+    ControlRow{"LCDDisplay1", -1, K::Lcd, "", {2490, 720, 2520, 795}},
+    ControlRow{"LCDDisplay2", -1, K::Lcd, "", {2490, 1770, 2520, 795}},
+    ControlRow{"Label4", 0, K::Label, "", {2010, 1080, 405, 435}, L::BigLegend, "Hz"},
+    ControlRow{"Label4", 1, K::Label, "", {2010, 2190, 435, 435}, L::BigLegend, "ms"},
 
     // Sweep.
-    ControlSpec{"Label5", 0, K::Label, "", {330, 4320, 1095, 255}, L::Legend, "Start Freq."},
-    ControlSpec{"Label5", 1, K::Label, "", {330, 4650, 1095, 255}, L::Legend, "End Freq."},
-    ControlSpec{"Label5", 2, K::Label, "", {330, 4980, 1095, 255}, L::Legend, "Duration Sec."},
-    ControlSpec{"txtSweep", 0, K::TextBox, "", {1470, 4320, 1305, 285}, L::Plain, "100"},
-    ControlSpec{"txtSweep", 1, K::TextBox, "", {1470, 4620, 1305, 285}, L::Plain, "1000"},
-    ControlSpec{"txtSweep", 2, K::TextBox, "", {1470, 4950, 1305, 285}, L::Plain, "100"},
-    ControlSpec{"cmbSweep", -1, K::GraphicalButton, "", {2820, 4320, 1455, 945}, L::Plain, "Start Sweep", {}, {}, ":/buttons/start.png"},
-    ControlSpec{"cmbEndSweep", -1, K::GraphicalButton, "", {4290, 4320, 1455, 945}, L::Plain, "End Sweep", {}, {}, ":/buttons/stop.png"},
+    ControlRow{"Label5", 0, K::Label, "", {330, 4320, 1095, 255}, L::Legend, "Start Freq."},
+    ControlRow{"Label5", 1, K::Label, "", {330, 4650, 1095, 255}, L::Legend, "End Freq."},
+    ControlRow{"Label5", 2, K::Label, "", {330, 4980, 1095, 255}, L::Legend, "Duration Sec."},
+    ControlRow{"txtSweep", 0, K::TextBox, "", {1470, 4320, 1305, 285}, L::Plain, "100"},
+    ControlRow{"txtSweep", 1, K::TextBox, "", {1470, 4620, 1305, 285}, L::Plain, "1000"},
+    ControlRow{"txtSweep", 2, K::TextBox, "", {1470, 4950, 1305, 285}, L::Plain, "100"},
+    ControlRow{"cmbSweep", -1, K::GraphicalButton, "", {2820, 4320, 1455, 945}, L::Plain, "Start Sweep", {}, {}, ":/buttons/start.png"},
+    ControlRow{"cmbEndSweep", -1, K::GraphicalButton, "", {4290, 4320, 1455, 945}, L::Plain, "End Sweep", {}, {}, ":/buttons/stop.png"},
     // Why a sweep was refused; empty until then, cleared by the next input.
-    ControlSpec{"lblSweepMessage", -1, K::Label, "", {3060, 5310, 2700, 450}, L::Message},
+    ControlRow{"lblSweepMessage", -1, K::Label, "", {3060, 5310, 2700, 450}, L::Message},
 
     // On/off.
-    ControlSpec{"Image2", 1, K::Image, "", {330, 5430, 375, 285}, L::Plain, "", {}, {}, ":/lamp/unlit.png"},
-    ControlSpec{"Image2", 0, K::Image, "", {330, 5430, 390, 285}, L::Plain, "", {}, {}, ":/lamp/lit.png", false},
-    switchSpec("bttnOnOff", 0, "", {780, 5400, 1035, 360}, "OFF", true),
-    switchSpec("bttnOnOff", 1, "", {1920, 5400, 1065, 360}, "ON", false),
-    ControlSpec{"bttnProg", 5, K::GraphicalButton, "", {10710, 5100, 1095, 645}, L::Plain, "Exit", {}, {}, ":/buttons/exit.png"},
+    ControlRow{"Image2", 1, K::Image, "", {330, 5430, 375, 285}, L::Plain, "", {}, {}, ":/lamp/unlit.png"},
+    ControlRow{"Image2", 0, K::Image, "", {330, 5430, 390, 285}, L::Plain, "", {}, {}, ":/lamp/lit.png", false},
+    switchRow("bttnOnOff", 0, "", {780, 5400, 1035, 360}, "OFF", true),
+    switchRow("bttnOnOff", 1, "", {1920, 5400, 1065, 360}, "ON", false),
+    ControlRow{"bttnProg", 5, K::GraphicalButton, "", {10710, 5100, 1095, 645}, L::Plain, "Exit", {}, {}, ":/buttons/exit.png"},
 
     // Timers.
-    ControlSpec{"TimerWob", -1, K::Timer, "", {}, L::Plain, "", {}, {}, "", true, {}, {false, 0}},
-    ControlSpec{"tmrChop", -1, K::Timer, "", {}, L::Plain, "", {}, {}, "", true, {}, {false, 5}},
-    ControlSpec{"tmrMod", -1, K::Timer, "", {}, L::Plain, "", {}, {}, "", true, {}, {true, 0}},
-    ControlSpec{"tmrSweep", -1, K::Timer, "", {}, L::Plain, "", {}, {}, "", true, {}, {false, 100}},
+    ControlRow{"TimerWob", -1, K::Timer, "", {}, L::Plain, "", {}, {}, "", true, {}, {false, 0}},
+    ControlRow{"tmrChop", -1, K::Timer, "", {}, L::Plain, "", {}, {}, "", true, {}, {false, 5}},
+    ControlRow{"tmrMod", -1, K::Timer, "", {}, L::Plain, "", {}, {}, "", true, {}, {true, 0}},
+    ControlRow{"tmrSweep", -1, K::Timer, "", {}, L::Plain, "", {}, {}, "", true, {}, {false, 100}},
 
     // Output selectors.
     SWITCH_STACK("bttnShape", "Frame6", 120, 1695, 0, "Sine", "Square", "Sawtooth", "Ramp"),
@@ -87,56 +87,56 @@ const std::array kLayout = {
     SWITCH_STACK("bttnBuffer", "Frame2", 150, 1215, 2, "4096", "8192", "16384", "32768"),
     // Index 0 stores no caption and shows the switch's own default, "0 db".
     SWITCH_STACK("bttnDB", "Frame7", 810, 1215, 0, "", "-10 db", "-20 db", "-30db"),
-    ControlSpec{"ctDial2", -1, K::Dial, "Frame7", {150, 330, 555, 555}},
-    ControlSpec{"lblVol", -1, K::Label, "Frame7", {90, 1020, 585, 255}, L::Value, "", kRight},
+    ControlRow{"ctDial2", -1, K::Dial, "Frame7", {150, 330, 555, 555}},
+    ControlRow{"lblVol", -1, K::Label, "Frame7", {90, 1020, 585, 255}, L::Value, "", kRight},
 
     // Wobbulation.
-    ControlSpec{"LED1", -1, K::Led, "Frame8", {120, 60, 180, 165}},
-    ControlSpec{"Label2", 3, K::Label, "Frame8", {390, 0, 1185, 240}, L::Caption, " Wobbulation "},
-    ControlSpec{"hscrolPercent", -1, K::Dial, "Frame8", {120, 300, 555, 555}},
-    ControlSpec{"lblWob", -1, K::Label, "Frame8", {90, 960, 585, 255}, L::Value, "", kRight},
-    ControlSpec{"Label2", 1, K::Label, "Frame8", {870, 390, 525, 225}, L::Legend, "Low"},
-    ControlSpec{"lblFreq", 0, K::Label, "Frame8", {840, 660, 795, 255}, L::Value},
-    ControlSpec{"Label2", 2, K::Label, "Frame8", {870, 990, 525, 225}, L::Legend, "High"},
-    ControlSpec{"lblFreq", 1, K::Label, "Frame8", {870, 1260, 795, 255}, L::Value},
-    ControlSpec{"HScroll1", -1, K::VScrollBar, "Frame8", {1830, 210, 285, 1125}, L::Plain, "", {}, ScrollRange{100, 5000, 100, 10}},
-    ControlSpec{"Command2", -1, K::GraphicalButton, "Frame8", {1830, 1320, 285, 255}, L::Plain, "", {}, {}, "", true, QColor(192, 255, 192)},
+    ControlRow{"LED1", -1, K::Led, "Frame8", {120, 60, 180, 165}},
+    ControlRow{"Label2", 3, K::Label, "Frame8", {390, 0, 1185, 240}, L::Caption, " Wobbulation "},
+    ControlRow{"hscrolPercent", -1, K::Dial, "Frame8", {120, 300, 555, 555}},
+    ControlRow{"lblWob", -1, K::Label, "Frame8", {90, 960, 585, 255}, L::Value, "", kRight},
+    ControlRow{"Label2", 1, K::Label, "Frame8", {870, 390, 525, 225}, L::Legend, "Low"},
+    ControlRow{"lblFreq", 0, K::Label, "Frame8", {840, 660, 795, 255}, L::Value},
+    ControlRow{"Label2", 2, K::Label, "Frame8", {870, 990, 525, 225}, L::Legend, "High"},
+    ControlRow{"lblFreq", 1, K::Label, "Frame8", {870, 1260, 795, 255}, L::Value},
+    ControlRow{"HScroll1", -1, K::VScrollBar, "Frame8", {1830, 210, 285, 1125}, L::Plain, "", {}, ScrollRange{100, 5000, 100, 10}},
+    ControlRow{"Command2", -1, K::GraphicalButton, "Frame8", {1830, 1320, 285, 255}, L::Plain, "", {}, {}, "", true, QColor(192, 255, 192)},
 
     // Chop.
-    ControlSpec{"chkChop", -1, K::Led, "Frame3", {150, 60, 180, 165}},
-    ControlSpec{"Label2", 6, K::Label, "Frame3", {465, 0, 555, 240}, L::Caption, " Chop ", kCentre},
-    ControlSpec{"hscrChop", -1, K::Dial, "Frame3", {120, 330, 555, 555}},
-    ControlSpec{"HScroll2", -1, K::Dial, "Frame3", {840, 330, 555, 555}},
-    ControlSpec{"lblChop", -1, K::Label, "Frame3", {90, 1020, 585, 255}, L::Value, "", kRight},
-    ControlSpec{"lblChopFrequency", -1, K::Label, "Frame3", {840, 1020, 585, 255}, L::Value, "", kRight},
-    ControlSpec{"Label2", 4, K::Label, "Frame3", {210, 1260, 465, 345}, L::Small, "Mark Space"},
-    ControlSpec{"Label3", 1, K::Label, "Frame3", {960, 1260, 555, 375}, L::Small, "Pulses Second"},
+    ControlRow{"chkChop", -1, K::Led, "Frame3", {150, 60, 180, 165}},
+    ControlRow{"Label2", 6, K::Label, "Frame3", {465, 0, 555, 240}, L::Caption, " Chop ", kCentre},
+    ControlRow{"hscrChop", -1, K::Dial, "Frame3", {120, 330, 555, 555}},
+    ControlRow{"HScroll2", -1, K::Dial, "Frame3", {840, 330, 555, 555}},
+    ControlRow{"lblChop", -1, K::Label, "Frame3", {90, 1020, 585, 255}, L::Value, "", kRight},
+    ControlRow{"lblChopFrequency", -1, K::Label, "Frame3", {840, 1020, 585, 255}, L::Value, "", kRight},
+    ControlRow{"Label2", 4, K::Label, "Frame3", {210, 1260, 465, 345}, L::Small, "Mark Space"},
+    ControlRow{"Label3", 1, K::Label, "Frame3", {960, 1260, 555, 375}, L::Small, "Pulses Second"},
 
     // Amplitude modulation.
-    ControlSpec{"hscMod", -1, K::HScrollBar, "fraMod", {450, 270, 1395, 255}, L::Plain, "", {}, ScrollRange{0, 100, 0, 10}},
-    ControlSpec{"lblAmpMod", -1, K::Label, "fraMod", {60, 300, 435, 255}, L::Value},
+    ControlRow{"hscMod", -1, K::HScrollBar, "fraMod", {450, 270, 1395, 255}, L::Plain, "", {}, ScrollRange{0, 100, 0, 10}},
+    ControlRow{"lblAmpMod", -1, K::Label, "fraMod", {60, 300, 435, 255}, L::Value},
 
     // Oscilloscope.
-    ControlSpec{"picOsc", -1, K::PictureBox, "fraOsc", {120, 240, 6015, 1215}},
-    ControlSpec{"lblGraph", -1, K::Label, "fraOsc", {120, 1440, 5895, 255}, L::ScopeScale, "", kCentre},
-    ControlSpec{"lin1", -1, K::Line, "fraOsc", {120, 1440, 15, 360}, L::Plain, "", {}, {}, "", true, QColor(255, 0, 0)},
-    ControlSpec{"lin2", -1, K::Line, "fraOsc", {6090, 1440, 15, 360}, L::Plain, "", {}, {}, "", true, QColor(255, 0, 0)},
-    ControlSpec{"linGraph", -1, K::Line, "fraOsc", {120, 1680, 5970, 15}, L::Plain, "", {}, {}, "", true, QColor(0, 0, 255)},
+    ControlRow{"picOsc", -1, K::PictureBox, "fraOsc", {120, 240, 6015, 1215}},
+    ControlRow{"lblGraph", -1, K::Label, "fraOsc", {120, 1440, 5895, 255}, L::ScopeScale, "", kCentre},
+    ControlRow{"lin1", -1, K::Line, "fraOsc", {120, 1440, 15, 360}, L::Plain, "", {}, {}, "", true, QColor(255, 0, 0)},
+    ControlRow{"lin2", -1, K::Line, "fraOsc", {6090, 1440, 15, 360}, L::Plain, "", {}, {}, "", true, QColor(255, 0, 0)},
+    ControlRow{"linGraph", -1, K::Line, "fraOsc", {120, 1680, 5970, 15}, L::Plain, "", {}, {}, "", true, QColor(0, 0, 255)},
 
     // Digital selector: the wheels first, so each digit box sits on its wheel between the
     // wheel's arrows.
-    ControlSpec{"scrThousands", -1, K::VScrollBar, "Frame4", {30, 60, 285, 585}, L::Plain, "", {}, kDigitWheel},
-    ControlSpec{"scrHundreds", -1, K::VScrollBar, "Frame4", {300, 60, 285, 585}, L::Plain, "", {}, kDigitWheel},
-    ControlSpec{"scrTens", -1, K::VScrollBar, "Frame4", {570, 60, 285, 585}, L::Plain, "", {}, kDigitWheel},
-    ControlSpec{"scrUnits", -1, K::VScrollBar, "Frame4", {840, 60, 285, 585}, L::Plain, "", {}, kDigitWheel},
-    ControlSpec{"scrDecimal", -1, K::VScrollBar, "Frame4", {1200, 60, 300, 585}, L::Plain, "", {}, kDigitWheel},
-    ControlSpec{"txtThousands", -1, K::TextBox, "Frame4", {30, 180, 250, 360}, L::Digit, "", kCentre},
-    ControlSpec{"txtHundreds", -1, K::TextBox, "Frame4", {300, 180, 250, 360}, L::Digit, "", kCentre},
-    ControlSpec{"txtTens", -1, K::TextBox, "Frame4", {570, 180, 250, 360}, L::Digit, "", kCentre},
-    ControlSpec{"txtUnits", -1, K::TextBox, "Frame4", {840, 180, 250, 360}, L::Digit, "", kCentre},
-    ControlSpec{"txtDecimal", -1, K::TextBox, "Frame4", {1200, 180, 250, 360}, L::Digit, "", kCentre},
-    ControlSpec{"Label1", -1, K::Label, "Frame4", {1140, 270, 45, 255}, L::Point, "."},
-    ControlSpec{"VScroll4", -1, K::VScrollBar, "Frame4", {390, 60, 255, 30}, L::Plain, "", {}, ScrollRange{0, 32767, 0, 1}},
+    ControlRow{"scrThousands", -1, K::VScrollBar, "Frame4", {30, 60, 285, 585}, L::Plain, "", {}, kDigitWheel},
+    ControlRow{"scrHundreds", -1, K::VScrollBar, "Frame4", {300, 60, 285, 585}, L::Plain, "", {}, kDigitWheel},
+    ControlRow{"scrTens", -1, K::VScrollBar, "Frame4", {570, 60, 285, 585}, L::Plain, "", {}, kDigitWheel},
+    ControlRow{"scrUnits", -1, K::VScrollBar, "Frame4", {840, 60, 285, 585}, L::Plain, "", {}, kDigitWheel},
+    ControlRow{"scrDecimal", -1, K::VScrollBar, "Frame4", {1200, 60, 300, 585}, L::Plain, "", {}, kDigitWheel},
+    ControlRow{"txtThousands", -1, K::TextBox, "Frame4", {30, 180, 250, 360}, L::Digit, "", kCentre},
+    ControlRow{"txtHundreds", -1, K::TextBox, "Frame4", {300, 180, 250, 360}, L::Digit, "", kCentre},
+    ControlRow{"txtTens", -1, K::TextBox, "Frame4", {570, 180, 250, 360}, L::Digit, "", kCentre},
+    ControlRow{"txtUnits", -1, K::TextBox, "Frame4", {840, 180, 250, 360}, L::Digit, "", kCentre},
+    ControlRow{"txtDecimal", -1, K::TextBox, "Frame4", {1200, 180, 250, 360}, L::Digit, "", kCentre},
+    ControlRow{"Label1", -1, K::Label, "Frame4", {1140, 270, 45, 255}, L::Point, "."},
+    ControlRow{"VScroll4", -1, K::VScrollBar, "Frame4", {390, 60, 255, 30}, L::Plain, "", {}, ScrollRange{0, 32767, 0, 1}},
 };
 
 #undef SWITCH_STACK
@@ -184,7 +184,7 @@ const char* const kTabOrder[] = {
     "bttnOnOff(0)", "bttnOnOff(1)", "bttnProg(5)",
 };
 
-std::span<const ControlSpec> formLayout() { return kLayout; }
+std::span<const ControlRow> formLayout() { return kLayout; }
 
 std::span<const ControlTip> controlTips() { return kTips; }
 

@@ -62,7 +62,7 @@ struct TimerSetting {
   int intervalMs = 0;  // 0: does not tick even when enabled
 };
 
-struct ControlSpec {
+struct ControlRow {
   const char* name;
   int index;              // element of a control array, or -1
   ControlKind kind;
@@ -80,7 +80,7 @@ struct ControlSpec {
 };
 
 // The window's controls in creation order (containers before their contents).
-std::span<const ControlSpec> formLayout();
+std::span<const ControlRow> formLayout();
 
 // What a control does, shown as its tooltip; index -1 covers every element of an array.
 struct ControlTip {
@@ -97,7 +97,6 @@ std::span<const char* const> tabOrder();
 // The window itself.
 inline constexpr const char* kWindowCaption = "Vexa Generator 1.0";
 inline constexpr QSize kClientTwips{12120, 5790};
-inline const QColor kSlate{73, 82, 84};
 
 // Twips to pixels.
 QRect toPixels(const QRect& twips);

@@ -4,13 +4,13 @@
 
 namespace vexa {
 
-PropertyBag storedProperties(const ControlSpec& spec) {
+PropertyBag storedProperties(const ControlRow& row) {
   PropertyBag bag;
-  switch (spec.kind) {
+  switch (row.kind) {
     case ControlKind::Switch:
       bag.setValue("font", windowFont());
-      if (spec.startsOn) bag.setValue("value", qint16{-1});
-      if (*spec.caption != '\0') bag.setValue("caption", QString(spec.caption));
+      if (row.startsOn) bag.setValue("value", qint16{-1});
+      if (*row.caption != '\0') bag.setValue("caption", QString(row.caption));
       break;
     case ControlKind::Led:
       bag.setValue("enabled", qint16{-1});

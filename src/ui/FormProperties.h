@@ -8,6 +8,6 @@
 
 namespace vexa {
 
-PropertyBag storedProperties(const ControlSpec& spec);
+PropertyBag storedProperties(const ControlRow& row);
 
 }  // namespace vexa

@@ -3,6 +3,7 @@
 #include <QPalette>
 #include <optional>
 
+#include "controls/Palette.h"
 #include "ui/EtchedFrame.h"
 
 namespace vexa {
@@ -13,8 +14,6 @@ const QColor kRed{255, 0, 0};
 const QColor kPurple{128, 0, 128};
 const QColor kLightGrey{224, 224, 224};
 const QColor kSilver{192, 192, 192};
-const QColor kPaleYellow{255, 255, 128};
-const QColor kScopeGreen{0, 64, 0};
 const QColor kAmber{255, 176, 64};
 
 QFont font(const char* family, double points, bool bold) {

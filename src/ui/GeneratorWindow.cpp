@@ -7,6 +7,7 @@
 
 #include "common/NumberFormat.h"
 #include "common/Rounding.h"
+#include "controls/Palette.h"
 #include "controls/Twips.h"
 #include "engine/OscilloscopeTrace.h"
 #include "frequency/FrequencyScale.h"

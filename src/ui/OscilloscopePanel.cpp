@@ -3,12 +3,12 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include "controls/Palette.h"
 #include "ui/WindowAccessibility.h"
 
 namespace vexa {
 
 namespace {
-const QColor kScopeBackground{0, 64, 0};
 
 QColor rgb(std::uint32_t packed) {
   return QColor((packed >> 16) & 0xFF, (packed >> 8) & 0xFF, packed & 0xFF);
@@ -50,7 +50,7 @@ void OscilloscopePanel::draw(const OscilloscopePicture& picture) {
 
 void OscilloscopePanel::render() {
   fitImage();
-  image_.fill(kScopeBackground);
+  image_.fill(kScopeGreen);
   const OscilloscopePicture& picture = picture_;
   QPainter painter(&image_);
   const qreal w = innerSize().width();

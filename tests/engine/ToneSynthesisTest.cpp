@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -150,6 +151,23 @@ INSTANTIATE_TEST_SUITE_P(Table, SynthesizerBitExact,
                                            ToneCase{123.4f, 24000, 16384, 2},
                                            ToneCase{2205.9f, 48000, 32768, 3},
                                            ToneCase{0.1f, 11025, 4096, 0}));
+
+// The samples do not depend on the floating-point rounding mode, which a library loaded into
+// the process may leave changed: the same tone is rebuilt from its kept waveform in each mode.
+class SynthesizerRoundingMode : public ::testing::TestWithParam<int> {};
+
+TEST_P(SynthesizerRoundingMode, SameSamplesAsRoundingToNearest) {
+  ToneSynthesizer synthesizer;
+  std::vector<std::uint8_t> toNearest(960), inMode(960);  // 20 cycles of 1 kHz at 48 kHz
+  synthesizer.fill(toNearest, 1000.0, 48000, 0, 1.0f, 0.5f);
+  ASSERT_EQ(std::fesetround(GetParam()), 0);
+  synthesizer.fill(inMode, 1000.0, 48000, 0, 1.0f, 0.5f);
+  std::fesetround(FE_TONEAREST);
+  EXPECT_EQ(inMode, toNearest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SynthesizerRoundingMode,
+                         ::testing::Values(FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO));
 
 }  // namespace
 }  // namespace vexa

@@ -42,8 +42,13 @@ TEST_P(FormGeometry, PlaceSizeFrameAndCaption) {
   const QWidget* parent = widget->parentWidget();
   EXPECT_EQ(parent == window_ ? QString() : parent->objectName(), QString(p.parent));
   EXPECT_EQ(widget->pos(), QPoint(p.x, p.y));
-  if (p.w >= 0) EXPECT_EQ(widget->size(), QSize(p.w, p.h));
-  if (p.caption != nullptr) EXPECT_EQ(captionOf(widget), QString(p.caption));
+  // Braces: GoogleTest's assertions expand to an if/else of their own.
+  if (p.w >= 0) {
+    EXPECT_EQ(widget->size(), QSize(p.w, p.h));
+  }
+  if (p.caption != nullptr) {
+    EXPECT_EQ(captionOf(widget), QString(p.caption));
+  }
 }
 
 // Captions are checked before start-up fills the read-outs (nullptr: no caption to check).

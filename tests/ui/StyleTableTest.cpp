@@ -38,7 +38,7 @@ enum class Ground {
 struct StyleRow {
   std::string name;
   std::optional<FontSpec> font;
-  QColor text;  // invalid: not checked
+  QColor text = {};  // invalid: not checked
   Ground ground = Ground::Unchecked;
   QColor background = {};
 };
@@ -220,10 +220,10 @@ INSTANTIATE_TEST_SUITE_P(Window, StyleTable, ::testing::ValuesIn(styleRows()),
 TEST(StyleTableCoverage, EveryControlWithALookHasARow) {
   std::set<QString> rows;
   for (const StyleRow& row : styleRows()) rows.insert(QString::fromStdString(row.name));
-  for (const ControlSpec& spec : formLayout()) {
-    if (spec.look == Look::Plain || spec.look == Look::Message) continue;
-    EXPECT_TRUE(rows.count(controlName(spec.name, spec.index)))
-        << controlName(spec.name, spec.index).toStdString();
+  for (const ControlRow& row : formLayout()) {
+    if (row.look == Look::Plain || row.look == Look::Message) continue;
+    EXPECT_TRUE(rows.count(controlName(row.name, row.index)))
+        << controlName(row.name, row.index).toStdString();
   }
 }
 

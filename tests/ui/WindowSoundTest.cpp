@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <span>
 
 #include "DiskCapture.h"
@@ -24,11 +25,16 @@ TEST(WindowSound, SwitchesChangeWhatTheDevicePlays) {
   const int channels = w.state().soundDevice->mixer().channels();
   const Form& f = w.form();
 
-  // Note the capture's length after each step has had time to sound.
+  // Note the capture's length after each step has had a second to sound (a sanitizer build's
+  // device plays slower than real time, and the pitch needs a long stretch). The length is the
+  // file's size, read at once, not its samples: decoding them takes long enough (many times
+  // longer in a sanitizer build) that the device plays on well past the note before the click.
   std::vector<std::size_t> marks;
   const auto settle = [&] {
-    QTest::qWait(600);
-    marks.push_back(capture.read(channels).size());
+    QTest::qWait(1000);
+    const auto bytesPerFrame = sizeof(float) * static_cast<std::size_t>(channels);
+    marks.push_back(static_cast<std::size_t>(std::filesystem::file_size(capture.path())) /
+                    bytesPerFrame);
   };
   settle();                                // 0: start-up, OFF
   WindowFixture::click(f.bttnOnOff[1]);    // 1: ON

@@ -12,6 +12,7 @@
 #include "ExhibitRow.h"
 #include "controls/LCDDisplay.h"
 #include "controls/LED.h"
+#include "controls/Palette.h"
 #include "controls/kyDial.h"
 #include "controls/kySwitch.h"
 
@@ -19,7 +20,6 @@ namespace vexa {
 
 namespace {
 
-constexpr QColor kSlate(73, 82, 84);
 constexpr qint16 kLcdPlaces = 5;
 constexpr qint32 kLargeDigits = 1;
 constexpr qint32 kSmallDigits = 0;
