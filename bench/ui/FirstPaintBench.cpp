@@ -1,6 +1,8 @@
 // From construction to the first paint on screen: the generator window (built from its layout
-// table, started on an offline sound device) against the bare Qt window. Destruction is not
-// timed. BM_FirstPaintRatio alternates the two and reports the means and their ratio.
+// table, started on an offline sound device) against the bare Qt window, and against the
+// skeleton of its controls as plain Qt widgets. Destruction is not timed. BM_FirstPaintRatio
+// alternates the three and reports the means and the generator's ratio to each: to the bare
+// window, the whole cost of the window; to the skeleton, the program's own share of it.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -11,6 +13,7 @@
 
 #include "BareWindow.h"
 #include "FirstPaint.h"
+#include "SkeletonWindow.h"
 #include "audio/SoundDevice.h"
 #include "ui/GeneratorWindow.h"
 
@@ -56,25 +59,35 @@ BENCHMARK(BM_GeneratorFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond
 void BM_BareFirstPaint(benchmark::State& state) { measureFirstPaint(state, makeBareWindow); }
 BENCHMARK(BM_BareFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+void BM_SkeletonFirstPaint(benchmark::State& state) {
+  measureFirstPaint(state, makeSkeletonWindow);
+}
+BENCHMARK(BM_SkeletonFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_FirstPaintRatio(benchmark::State& state) {
   double generatorTotal = 0;
   double bareTotal = 0;
+  double skeletonTotal = 0;
   for (auto _ : state) {
     const auto generator = timeFirstPaint(makeGeneratorWindow);
     const auto bare = timeFirstPaint(makeBareWindow);
-    if (!generator || !bare) {
+    const auto skeleton = timeFirstPaint(makeSkeletonWindow);
+    if (!generator || !bare || !skeleton) {
       state.SkipWithError("a window was not painted within 10 s");
       break;
     }
     generatorTotal += *generator;
     bareTotal += *bare;
-    state.SetIterationTime(*generator + *bare);
+    skeletonTotal += *skeleton;
+    state.SetIterationTime(*generator + *bare + *skeleton);
   }
   if (state.error_occurred() || state.iterations() == 0) return;
   const auto runs = static_cast<double>(state.iterations());
   state.counters["generator_ms"] = generatorTotal / runs * 1e3;
   state.counters["bare_ms"] = bareTotal / runs * 1e3;
+  state.counters["skeleton_ms"] = skeletonTotal / runs * 1e3;
   state.counters["ratio_to_bare"] = generatorTotal / bareTotal;
+  state.counters["ratio_to_skeleton"] = generatorTotal / skeletonTotal;
 }
 BENCHMARK(BM_FirstPaintRatio)->UseManualTime()->Unit(benchmark::kMillisecond);
 
