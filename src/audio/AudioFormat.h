@@ -42,12 +42,25 @@ inline constexpr std::int32_t kMinPlaybackRate = 1;        // samples per second
 inline constexpr std::int32_t kMaxPlaybackRate = 200000;   // samples per second
 inline constexpr std::int32_t kVolumeFull = 0;             // hundredths of a decibel
 inline constexpr std::int32_t kVolumeSilent = -10000;      // hundredths of a decibel
+inline constexpr double kMinPitchTrim = 0.5;               // factor on the playback rate
+inline constexpr double kMaxPitchTrim = 2.0;
 
-// Whether samples at `sampleRate` can carry a tone of `hertz`: above 0 and below half the
-// rate. A tone at or above half the rate would sound as an alias at another pitch. NaN is
-// carried by no rate.
+// The share of a buffer's Nyquist frequency (half its rate) up to which the output reproduces a
+// tone faithfully: at its level within 0.1 dB, with every image at least 90 dB down. Above it the
+// mixer's interpolator would dull the tone, or its image would stand too close to filter away.
+inline constexpr double kFaithfulBandShare = 0.92;
+
+// The highest tone samples at `sampleRate` can carry faithfully, in tenths of a hertz rounded
+// down, as the window shows it: 5071.5 Hz at 11025, 10143.0 Hz at 22050.
+constexpr double highestTone(std::int32_t sampleRate) {
+  const double tenths = kFaithfulBandShare * sampleRate / 2.0 * 10.0;
+  return static_cast<double>(static_cast<std::int64_t>(tenths)) / 10.0;
+}
+
+// Whether samples at `sampleRate` carry a tone of `hertz` faithfully: above 0 and at most
+// highestTone. NaN is carried by no rate.
 constexpr bool carriesTone(std::int32_t sampleRate, double hertz) {
-  return hertz > 0.0 && hertz < sampleRate / 2.0;
+  return hertz > 0.0 && hertz <= highestTone(sampleRate);
 }
 
 // A gate that opens and closes the output on a grid of equal ticks, counted in output frames.

@@ -8,19 +8,17 @@ namespace vexa {
 
 namespace {
 
-// The kernel's cutoff relative to the lower of the two Nyquist frequencies: a little below 1 so
-// that the transition band ends near Nyquist instead of straddling it.
-constexpr float kCutoffShare = 0.92f;
-
-float cutoffFor(double step) {
-  return kCutoffShare * static_cast<float>(step > 1.0 ? 1.0 / step : 1.0);
-}
+// Up to this step every tone a buffer carries faithfully (kFaithfulBandShare of its Nyquist
+// frequency) still lies below the output's Nyquist frequency, so the kernel keeps its full
+// cutoff (and its table of phases); a loop that plays a few parts per million fast for its
+// trim, or a wobbled one, costs no more than one at its own rate. Above it the cutoff follows
+// the output's Nyquist frequency down, so that what would fold back is filtered away.
+constexpr double kFullCutoffStep = 1.0 / kFaithfulBandShare;
 
 // Wrapped samples a block needs at each end for the widest kernel: the highest playback rate
-// on the slowest output.
-int widestPadding() {
-  const double widestStep = static_cast<double>(kMaxPlaybackRate) / Mixer::kMinDeviceRate;
-  return static_cast<int>(std::ceil(SincKernel::kZeroCrossings / cutoffFor(widestStep))) + 2;
+// (with the largest trim) on the slowest output.
+int widestPadding(float widestCutoff) {
+  return static_cast<int>(std::ceil(SincKernel::kZeroCrossings / widestCutoff)) + 2;
 }
 
 int framesOf(double seconds, int deviceRate) {
@@ -32,8 +30,10 @@ int framesOf(double seconds, int deviceRate) {
 Mixer::Mixer(int deviceRate, int channels)
     : deviceRate_(std::max(deviceRate, kMinDeviceRate)),
       channels_(channels),
-      padding_(widestPadding()),
+      padding_(widestPadding(
+          cutoffFor(kMaxPlaybackRate * kMaxPitchTrim / Mixer::kMinDeviceRate))),
       kernel_(SincKernel::shared()),
+      phases_(PhaseTable::shared()),
       gate_(deviceRate_) {
   fitToDeviceRate();
   gateLevel_.jumpTo(1.0f);
@@ -67,7 +67,7 @@ std::uint64_t Mixer::claimVoice(std::int32_t ownRate, int sampleCount) {
   rate_.store(ownRate);
   const std::vector<std::uint8_t> silence(static_cast<std::size_t>(sampleCount), 128);
   SampleBlock& block = blocks_.blockForWriting();
-  block.assign(id, silence, padding_);
+  block.assign(id, silence, padding_, 1.0);
   blocks_.publish(block);
   return id;
 }
@@ -88,10 +88,11 @@ void Mixer::setRate(std::uint64_t id, std::int32_t rate) {
   if (ownsVoice(id)) rate_.store(rate);
 }
 
-void Mixer::publishSamples(std::uint64_t id, std::span<const std::uint8_t> bytes) {
+void Mixer::publishSamples(std::uint64_t id, std::span<const std::uint8_t> bytes,
+                           double pitchTrim) {
   if (!ownsVoice(id)) return;
   SampleBlock& block = blocks_.blockForWriting();
-  block.assign(id, bytes, padding_);
+  block.assign(id, bytes, padding_, std::clamp(pitchTrim, kMinPitchTrim, kMaxPitchTrim));
   blocks_.publish(block);
 }
 
@@ -111,9 +112,15 @@ std::span<const float> Mixer::voiceSamples() const {
   return {block->loop(), static_cast<std::size_t>(block->size)};
 }
 
+float Mixer::cutoffFor(double step) {
+  const double below = step > kFullCutoffStep ? 1.0 / step : 1.0;
+  return PhaseTable::kCutoff * static_cast<float>(below);
+}
+
 void Mixer::setVoiceRate(Voice& voice, std::int32_t rate) const noexcept {
+  const double trim = voice.block != nullptr ? voice.block->pitchTrim : 1.0;
   voice.rate = rate;
-  voice.step = static_cast<double>(rate) / deviceRate_;
+  voice.step = static_cast<double>(rate) * trim / deviceRate_;
   voice.cutoff = cutoffFor(voice.step);
 }
 
@@ -121,7 +128,9 @@ bool Mixer::takeBlock() noexcept {
   const SampleBlock* block = blocks_.acquireForReading();
   if (block == nullptr) return false;
   if (block->bufferId == current_.id) {
-    current_.block = block;  // the same buffer rewritten: the position carries on
+    // The same buffer rewritten: the position carries on, at the new samples' trim.
+    current_.block = block;
+    setVoiceRate(current_, current_.rate);
     blocks_.releasePrevious();
     return false;
   }
@@ -163,6 +172,7 @@ void Mixer::takeSettings(bool justStarted) noexcept {
 float Mixer::interpolate(const SampleBlock& block, double position, float cutoff) const noexcept {
   const int centre = static_cast<int>(position);
   const float frac = static_cast<float>(position - centre);
+  if (cutoff == PhaseTable::kCutoff) return phases_.at(block.loop() + centre, frac);
   const int reach = std::min(block.padding - 1,
                              static_cast<int>(SincKernel::kZeroCrossings / cutoff) + 1);
   const float* samples = block.loop() + centre;
@@ -183,8 +193,13 @@ float Mixer::next(Voice& voice) const noexcept {
   if (voice.block == nullptr || voice.block->size == 0) return 0.0f;
   if (!voice.playing && voice.level.silent()) return 0.0f;
   const float level = voice.level.next();
-  const float value =
-      level == 0.0f ? 0.0f : level * interpolate(*voice.block, voice.position, voice.cutoff);
+  float value = 0.0f;
+  if (level != 0.0f) {
+    // One sample a frame from a whole position on: the samples as they stand.
+    const bool asItStands = voice.step == 1.0 && voice.position == std::floor(voice.position);
+    value = level * (asItStands ? voice.block->loop()[static_cast<int>(voice.position)]
+                                : interpolate(*voice.block, voice.position, voice.cutoff));
+  }
   voice.position += voice.step;
   const double size = voice.block->size;
   if (voice.position >= size) voice.position = std::fmod(voice.position, size);

@@ -2,9 +2,12 @@
 // Renders the one playing sound buffer into the device's float frames.
 //
 // The buffer's samples loop at a fractional read position that advances by
-// playback rate / device rate per output frame; a band-limited (windowed sinc) interpolator reads
-// across the loop point, with its cutoff lowered when the rate is above the device rate so a
-// raised pitch is filtered instead of folded back. Volume is a gain of 10^(v / 2000).
+// playback rate x pitch trim / device rate per output frame (the trim comes with the samples);
+// a band-limited (windowed sinc) interpolator reads across the loop point, with its cutoff
+// lowered when the rate is well above the device rate so a raised pitch is filtered instead of
+// folded back. A loop that steps exactly one sample a frame is played as it stands, unfiltered.
+// The gain is the buffer's, one factor per frame: its volume (10^(v / 2000)) times its
+// amplitude.
 //
 // Nothing the control thread does makes the output jump:
 // - volume and play/stop changes ramp over kRampSeconds, whatever their size;
@@ -28,6 +31,7 @@
 #include "audio/BlockExchange.h"
 #include "audio/GainRamp.h"
 #include "audio/GateClock.h"
+#include "audio/PhaseTable.h"
 #include "audio/SincKernel.h"
 
 namespace vexa {
@@ -64,9 +68,9 @@ class Mixer {
   void setPlaying(std::uint64_t id, bool playing);
   void setGain(std::uint64_t id, float gain);
   void setRate(std::uint64_t id, std::int32_t rate);
-  // Replaces the voice's samples; the read position carries on, so a rewrite does not restart
-  // the loop.
-  void publishSamples(std::uint64_t id, std::span<const std::uint8_t> bytes);
+  // Replaces the voice's samples and their pitch trim (a factor on the playback rate, near 1);
+  // the read position carries on, so a rewrite does not restart the loop.
+  void publishSamples(std::uint64_t id, std::span<const std::uint8_t> bytes, double pitchTrim);
   // Gates the output with `pattern` (valid: see AudioFormat.h) if `id` owns the voice. A gate
   // set while none runs counts its cycle from the first frame rendered after this call; a
   // running gate keeps its position in the cycle when its mask or tick length changes, and
@@ -90,12 +94,15 @@ class Mixer {
     std::uint64_t id = 0;
     double position = 0.0;
     std::int32_t rate = 0;  // playback rate, samples per second
-    double step = 0.0;      // input samples per output frame
+    double step = 0.0;      // input samples per output frame: rate x the block's trim
     float cutoff = 1.0f;
     bool playing = false;  // moves on, even at no volume; a stopped voice holds its position
     GainRamp level{1};     // toward its volume's gain while playing, toward 0 while stopped
   };
 
+  // The kernel's cutoff, relative to the input's Nyquist frequency, for a voice that steps
+  // `step` input samples a frame.
+  static float cutoffFor(double step);
   // Sizes the ramps, the crossfade, the voices' steps and the gate's ticks for deviceRate_.
   void fitToDeviceRate();
   // Takes the latest published block; a block of another buffer starts that buffer's voice
@@ -103,6 +110,7 @@ class Mixer {
   bool takeBlock() noexcept;
   // Takes the control thread's settings if they are the current voice's.
   void takeSettings(bool justStarted) noexcept;
+  // Sets the voice's rate and works out its step with the trim of the block it plays.
   void setVoiceRate(Voice& voice, std::int32_t rate) const noexcept;
   // Renders `frames` frames during which the gate does not change.
   void renderSpan(float* out, int frames) noexcept;
@@ -115,6 +123,7 @@ class Mixer {
   int channels_;
   const int padding_;  // wrapped samples each block keeps at both ends for the widest kernel
   const SincKernel& kernel_;  // the process's one table, built by the first mixer
+  const PhaseTable& phases_;  // the same kernel at its full cutoff, by read position
   BlockExchange blocks_;
 
   std::atomic<std::uint64_t> voiceId_{0};

@@ -6,8 +6,10 @@ namespace {
 float toFloat(std::uint8_t sample) { return (static_cast<float>(sample) - 128.0f) / 128.0f; }
 }  // namespace
 
-void SampleBlock::assign(std::uint64_t id, std::span<const std::uint8_t> bytes, int wrapPadding) {
+void SampleBlock::assign(std::uint64_t id, std::span<const std::uint8_t> bytes, int wrapPadding,
+                         double trim) {
   bufferId = id;
+  pitchTrim = trim;
   size = static_cast<int>(bytes.size());
   padding = wrapPadding;
   data.resize(static_cast<std::size_t>(size + 2 * padding));

@@ -34,9 +34,13 @@ SoundBuffer::SoundBuffer(Mixer& mixer, const BufferDesc& desc, const WaveFormat&
 
 SoundBuffer::~SoundBuffer() { mixer_.releaseVoice(id_); }
 
-AudioResult SoundBuffer::writeBuffer(std::span<const std::uint8_t> samples) {
-  if (samples.size() != static_cast<std::size_t>(byteCount_)) return AudioResult::InvalidParam;
-  mixer_.publishSamples(id_, samples);
+AudioResult SoundBuffer::writeBuffer(std::span<const std::uint8_t> samples, double pitchTrim) {
+  // Written so that a NaN trim is refused too.
+  const bool trimAccepted = pitchTrim >= kMinPitchTrim && pitchTrim <= kMaxPitchTrim;
+  if (samples.size() != static_cast<std::size_t>(byteCount_) || !trimAccepted) {
+    return AudioResult::InvalidParam;
+  }
+  mixer_.publishSamples(id_, samples, pitchTrim);
   return AudioResult::Ok;
 }
 
@@ -71,7 +75,14 @@ float SoundBuffer::gainFor(std::int32_t hundredthsDb) {
 AudioResult SoundBuffer::setVolume(std::int32_t hundredthsDb) {
   if (hundredthsDb < kVolumeSilent || hundredthsDb > kVolumeFull) return AudioResult::InvalidParam;
   volume_ = hundredthsDb;
-  mixer_.setGain(id_, gainFor(hundredthsDb));
+  mixer_.setGain(id_, gainFor(volume_) * amplitude_);
+  return AudioResult::Ok;
+}
+
+AudioResult SoundBuffer::setAmplitude(float factor) {
+  if (!(factor >= -1.0f && factor <= 1.0f)) return AudioResult::InvalidParam;
+  amplitude_ = factor;
+  mixer_.setGain(id_, gainFor(volume_) * amplitude_);
   return AudioResult::Ok;
 }
 

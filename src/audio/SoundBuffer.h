@@ -3,7 +3,8 @@
 // fixed at creation. Creating a buffer takes the output over from any earlier one; destroying
 // it (releasing it) silences it.
 //
-// A new buffer is stopped, at full volume (0) and at its format's own rate, and holds silence.
+// A new buffer is stopped, at full volume (0), amplitude 1 and its format's own rate, and holds
+// silence.
 // When it replaces a sounding buffer, the old one fades out over a few milliseconds while the
 // new one starts (Mixer), so a change of tone does not click.
 // Requests the device refuses (a volume or rate out of range, a write of the wrong size) return
@@ -33,7 +34,11 @@ class SoundBuffer {
   const WaveFormat& format() const { return format_; }
 
   // Overwrites the whole buffer, also while it plays; the play position carries on.
-  AudioResult writeBuffer(std::span<const std::uint8_t> samples);
+  // `pitchTrim` is how much faster than the playback rate these samples are to play: a loop of
+  // whole cycles may sound a few parts per million off the pitch it was made for, and the
+  // output makes that up at every rate. kMinPitchTrim to kMaxPitchTrim; 1 plays them as they
+  // stand.
+  AudioResult writeBuffer(std::span<const std::uint8_t> samples, double pitchTrim = 1.0);
 
   // Plays from the current position, wrapping at the end, until stopped; playing again keeps
   // it playing.
@@ -44,6 +49,11 @@ class SoundBuffer {
   // Attenuation in hundredths of a decibel, kVolumeSilent (-10000) to kVolumeFull (0).
   AudioResult setVolume(std::int32_t hundredthsDb);
   std::int32_t getVolume() const { return volume_; }
+
+  // The tone's amplitude: a factor from -1 to +1 on the samples (which hold the shape at full
+  // scale), multiplied into the volume's gain and ramped with it; below 0 the wave turns over.
+  AudioResult setAmplitude(float factor);
+  float getAmplitude() const { return amplitude_; }
 
   // Playback rate in samples per second, kMinPlaybackRate to kMaxPlaybackRate; 0 restores the
   // format's own rate.
@@ -73,6 +83,7 @@ class SoundBuffer {
   const std::uint64_t id_;
   bool playing_ = false;
   std::int32_t volume_ = kVolumeFull;
+  float amplitude_ = 1.0f;
   std::int32_t rate_;
 };
 

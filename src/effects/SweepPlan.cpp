@@ -1,6 +1,9 @@
 #include "effects/SweepPlan.h"
 
+#include <utility>
+
 #include "audio/AudioFormat.h"
+#include "common/NumberFormat.h"
 #include "common/Rounding.h"
 
 namespace vexa {
@@ -14,8 +17,14 @@ bool isPlayableRate(std::int64_t rate) {
   return rate >= kMinPlaybackRate && rate <= kMaxPlaybackRate;
 }
 
-SweepPlanResult refuse(const char* reason) {
-  return {std::nullopt, reason};
+SweepPlanResult refuse(std::string reason) {
+  return {std::nullopt, std::move(reason)};
+}
+
+// The refusal of a start or end the sample rate cannot carry names the highest that it can.
+SweepPlanResult refuseAboveHighest(const char* which, std::int32_t sampleRate) {
+  return refuse(std::string(which) + " frequency must be at most " +
+                formatFixed(highestTone(sampleRate), 1) + " Hz");
 }
 
 }  // namespace
@@ -29,15 +38,15 @@ SweepPlanResult planSweep(const SweepRequest& request) {
   if (!(plan.sweepStart > 0.0f)) return refuse("Start frequency must be above 0");
   if (!(plan.sweepEnd > 0.0f)) return refuse("End frequency must be above 0");
   // Every pitch of the sweep lies between its start and its end, and the samples must carry
-  // both: a tone at or above half the sample rate would sound as an alias.
+  // both faithfully.
   if (!carriesTone(request.sampleRate, plan.sweepStart)) {
-    return refuse("Start frequency too high for the sample rate");
+    return refuseAboveHighest("Start", request.sampleRate);
   }
   if (!carriesTone(request.sampleRate, plan.sweepEnd)) {
-    return refuse("End frequency too high for the sample rate");
+    return refuseAboveHighest("End", request.sampleRate);
   }
   const std::optional<std::int32_t> roundedEnd = tryRoundTo<std::int32_t>(plan.sweepEnd);
-  if (!roundedEnd) return refuse("End frequency too high for the sample rate");
+  if (!roundedEnd) return refuseAboveHighest("End", request.sampleRate);
   const std::int32_t halfEnd = *roundedEnd / 2;
   if (halfEnd < 1) return refuse("End frequency must be at least 1.5 Hz");
   plan.frequency = static_cast<float>(halfEnd);

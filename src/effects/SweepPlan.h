@@ -8,7 +8,7 @@
 // Frequencies are hertz, rates samples per second, the duration ten-thousandths of a second
 // (the fixed-point reading of the duration box). A plan is given only when every rate the
 // sweep can set lies within kMinPlaybackRate..kMaxPlaybackRate and the sample rate carries
-// both the start and the end frequency (each below half of it); otherwise a short reason for
+// both the start and the end frequency (carriesTone); otherwise a short reason for
 // the user is given and the caller changes nothing. Pure function, any thread.
 
 #include <cstdint>

@@ -58,8 +58,9 @@ std::int32_t Generator::ownRate() const {
 }
 
 void Generator::GenerateTone(float frequency, float level) {
-  const auto count = sampleCount(frequency, state_.sampleRate, state_.bufferLength);
-  if (!count) return;
+  const auto layout = toneLayout(frequency, state_.sampleRate, state_.bufferLength);
+  if (!layout) return;
+  const std::int32_t count = layout->count;
 
   host_.SetDigitalSelector();
   // While a sweep runs the display shows the pitch that sounds, not the tone it swept from.
@@ -70,14 +71,13 @@ void Generator::GenerateTone(float frequency, float level) {
   host_.showPeriod(roundHalfEven(static_cast<double>(period) * 100.0) / 100.0);
   host_.showLevel(formatPercent(level, 0));
 
-  samples_.resize(static_cast<std::size_t>(*count));
-  synthesizer_.fill(samples_, frequency, state_.sampleRate, state_.shape, state_.ampFactor,
-                    level);
+  samples_.resize(static_cast<std::size_t>(count));
+  synthesizer_.fill(samples_, *layout, state_.sampleRate, state_.shape);
 
-  const bool newBuffer = needsNewBuffer(*count);
+  const bool newBuffer = needsNewBuffer(count);
   if (newBuffer) {
     const std::int32_t oldOwnRate = ownRate();
-    state_.bufferDesc.bufferBytes = *count;
+    state_.bufferDesc.bufferBytes = count;
     state_.bufferDesc.flags = BufferDesc::kToneBuffer;
     // The old buffer is released by the assignment and falls silent.
     state_.soundBuffer =
@@ -92,7 +92,10 @@ void Generator::GenerateTone(float frequency, float level) {
       host_.stopTimer(EffectTimer::Sweep);
     }
   }
-  state_.soundBuffer->writeBuffer(samples_);
+  // The samples hold the shape at full scale and the pitch their loop has; the output plays
+  // them at the pitch asked for and at the level (and modulation factor) as one gain.
+  state_.soundBuffer->writeBuffer(samples_, layout->pitchTrim(frequency, state_.sampleRate));
+  state_.soundBuffer->setAmplitude(state_.ampFactor * level);
   if (host_.onSwitchIsOn()) state_.soundBuffer->play();
   CalculateWobbulation();
   // A new buffer starts at its own rate; a running sweep's rate must carry over to it.
@@ -107,8 +110,8 @@ bool Generator::enterFrequency(float hertz) {
     return false;
   }
   if (!carriesTone(state_.sampleRate, hertz)) {
-    host_.refuse("Frequency must be below half the rate: " +
-                 formatFixed(state_.sampleRate / 2.0, 1) + " Hz");
+    host_.refuse("Frequency must be at most " + formatFixed(highestTone(state_.sampleRate), 1) +
+                 " Hz");
     host_.SetDigitalSelector();
     return false;
   }

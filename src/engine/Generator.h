@@ -8,8 +8,9 @@
 //   Command2 and by every new buffer), or while a sweep runs the sweep's rate. Wobbulation
 //   always swings around the nominal rate, never around a rate it set itself, so its pitch
 //   stays inside the Low/High band it shows for as long as it runs.
-// - No tone is built at or above half the sample rate: a frequency, a sample rate or a sweep
-//   that would need one is refused (the beep and a reason through GeneratorHost::refuse) and
+// - No tone is built above the highest the sample rate carries faithfully (highestTone: a
+//   little below half the rate): a frequency, a sample rate or a sweep that would need one is
+//   refused (the beep and a reason through GeneratorHost::refuse) and
 //   nothing changes. The digit wheels compose 0.1 to 9999.9 Hz only.
 // - A sweep sounds only between its start and end. Its rates are set after the rebuild that
 //   starts it; a new buffer at another sample rate rescales it, so it goes on from the pitch it

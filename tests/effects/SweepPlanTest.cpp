@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SweepTone,
                                            FrequencyCase{1001.0f, 500.0f},
                                            FrequencyCase{999.5f, 500.0f}, FrequencyCase{3.0f, 1.0f},
                                            FrequencyCase{2.0f, 1.0f}, FrequencyCase{1.5f, 1.0f},
-                                           FrequencyCase{23999.0f, 11999.0f}));
+                                           FrequencyCase{22079.0f, 11039.0f}));
 
 struct RefusalCase {
   const char* name;
@@ -73,8 +73,11 @@ TEST_P(SweepRefusal, GivesNoPlanButTheReason) {
 constexpr const char* kStart = "Start frequency must be above 0";
 constexpr const char* kEnd = "End frequency must be above 0";
 constexpr const char* kEndLow = "End frequency must be at least 1.5 Hz";
-constexpr const char* kEndHigh = "End frequency too high for the sample rate";
-constexpr const char* kStartHigh = "Start frequency too high for the sample rate";
+// The highest tone each rate carries faithfully, named in the refusal.
+constexpr const char* kEndHigh = "End frequency must be at most 22080.0 Hz";
+constexpr const char* kEndHigh11025 = "End frequency must be at most 5071.5 Hz";
+constexpr const char* kStartHigh = "Start frequency must be at most 22080.0 Hz";
+constexpr const char* kStartHigh11025 = "Start frequency must be at most 5071.5 Hz";
 constexpr const char* kDuration = "Duration must be above 0 s";
 constexpr const char* kRate = "Sweep rate out of range";
 
@@ -92,11 +95,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"EndOneGivesNoTone", request(1, 1, kSecond), kEndLow},
         RefusalCase{"EndRoundingToOne", request(1, 1.4f, kSecond), kEndLow},
         RefusalCase{"EndTwiceTheSampleRate", request(1000, 96000, kSecond), kEndHigh},
-        RefusalCase{"EndAboveLowSampleRate", request(20, 22050, kSecond, 11025), kEndHigh},
+        RefusalCase{"EndAboveLowSampleRate", request(20, 22050, kSecond, 11025), kEndHigh11025},
         RefusalCase{"EndHuge", request(100, 1e30f, kSecond), kEndHigh},
         RefusalCase{"EndAtHalfTheRate", request(100, 24000, kSecond), kEndHigh},
-        RefusalCase{"FullRangeAt11025", request(20, 20000, 10 * kSecond, 11025), kEndHigh},
-        RefusalCase{"StartAtHalfTheRate", request(5512.5f, 100, kSecond, 11025), kStartHigh},
+        RefusalCase{"EndJustAboveTheHighest", request(100, 22080.1f, kSecond), kEndHigh},
+        RefusalCase{"FullRangeAt11025", request(20, 20000, 10 * kSecond, 11025), kEndHigh11025},
+        RefusalCase{"StartAboveTheHighest", request(5071.6f, 100, kSecond, 11025),
+                    kStartHigh11025},
         RefusalCase{"EndInfinite", request(100, kInfinity, kSecond), kEndHigh},
         RefusalCase{"StartHuge", request(1e30f, 1000, kSecond), kStartHigh},
         RefusalCase{"StartInfinite", request(kInfinity, 1000, kSecond), kStartHigh},
@@ -143,9 +148,9 @@ TEST_P(SweepAcceptance, PlansASweepWhoseEveryRateIsPlayable) {
 INSTANTIATE_TEST_SUITE_P(
     Table, SweepAcceptance,
     ::testing::Values(AcceptCase{"Audio11025", request(20, 5000, 10 * kSecond, 11025), 88, 22050},
-                      AcceptCase{"Audio22050", request(20, 11000, 10 * kSecond, 22050), 80, 44100},
-                      AcceptCase{"Audio24000", request(20, 11900, 10 * kSecond, 24000), 81, 48000},
-                      AcceptCase{"EndJustBelowHalf", request(100, 23999.9f, kSecond), 400, 96000},
+                      AcceptCase{"Audio22050", request(20, 10000, 10 * kSecond, 22050), 88, 44100},
+                      AcceptCase{"Audio24000", request(20, 11000, 10 * kSecond, 24000), 87, 48000},
+                      AcceptCase{"EndAtTheHighest", request(100, 22080, kSecond), 435, 96000},
                       AcceptCase{"Audio48000", request(20, 20000, 10 * kSecond, 48000), 96, 96000},
                       AcceptCase{"WorkedExample", request(100, 1000, 100 * kSecond), 9600, 96000},
                       AcceptCase{"StartAboveEnd", request(1500, 1000, 10 * kSecond), 144000, 96000},

@@ -96,10 +96,12 @@ TEST_P(GeneratorShapes, EveryShapeSoundsAtTheSelectedFrequency) {
   EXPECT_NEAR(test::peak(out) / test::rms(out), GetParam().crestFactor, 0.1);
 }
 
-// A band-limited square and sawtooth overshoot their ideal peak a little (the Gibbs ripple).
+// The square overshoots its ideal peak a little where the output filters it (the Gibbs
+// ripple); the band-limited sawtooth is scaled so that its overshoot is full scale, which
+// leaves it with about 1.15 times the ideal's crest factor.
 INSTANTIATE_TEST_SUITE_P(Table, GeneratorShapes,
                          ::testing::Values(ShapeCase{0, 1000, std::sqrt(2.0)},
-                                           ShapeCase{1, 1000, 1.1}, ShapeCase{2, 1000, 1.85},
+                                           ShapeCase{1, 1000, 1.1}, ShapeCase{2, 1000, 2.0},
                                            ShapeCase{3, 1000, std::sqrt(3.0)}));
 
 TEST(GeneratorOutput, PlaysThroughTheRealDevicePath) {

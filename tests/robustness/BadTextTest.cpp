@@ -59,7 +59,7 @@ const std::vector<BadText>& texts() {
       {"Exponent", "1e3", {N(1000.0), N(1000.0), N(1000.0)}},
       {"CommaAsDecimalPoint", "1,5", {N(1.0), no, no}},
       {"BlankBetweenDigits", "1 2", {N(12.0), no, no}},
-      {"EndJustBelowHalfTheRate", "23999", {no, N(23999.0), N(23999.0)}},
+      {"EndAtTheHighestTone", "22080", {no, N(22080.0), N(22080.0)}},
   };
   return table;
 }

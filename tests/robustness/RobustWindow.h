@@ -61,11 +61,11 @@ class ProbedWindow : public GeneratorWindow {
     std::ostringstream out;
     if (!(r.ampFactor >= -1.0f && r.ampFactor <= 1.0f)) out << "ampFactor " << r.ampFactor << "; ";
     if (!(r.level >= 0.0f && r.level <= 1.0f)) out << "level " << r.level << "; ";
-    const auto count = sampleCount(r.frequency, r.sampleRate, r.bufferLength);
-    if (!count) {
+    const auto layout = toneLayout(r.frequency, r.sampleRate, r.bufferLength);
+    if (!layout) {
       out << "rebuilt a tone of " << r.frequency << " Hz that makes no buffer; ";
-    } else if (*count != r.byteCount) {
-      out << "buffer of " << r.byteCount << " bytes for " << *count << " samples; ";
+    } else if (layout->count != r.byteCount) {
+      out << "buffer of " << r.byteCount << " bytes for " << layout->count << " samples; ";
     }
     if (r.bufferRate != r.sampleRate) {
       out << "buffer at " << r.bufferRate << " Hz for a tone at " << r.sampleRate << " Hz; ";
@@ -175,11 +175,12 @@ inline std::vector<std::string> brokenRules(RobustWindow& w, Depth depth = Depth
     return broken;
   }
   const SoundBuffer& buffer = *s.soundBuffer;
-  if (const auto count = sampleCount(s.frequency, s.sampleRate, s.bufferLength)) {
-    rule(buffer.byteCount() == *count,
+  if (const auto layout = toneLayout(s.frequency, s.sampleRate, s.bufferLength)) {
+    const std::int32_t count = layout->count;
+    rule(buffer.byteCount() == count,
          "buffer of " + std::to_string(buffer.byteCount()) + " bytes, but " +
              std::to_string(s.frequency) + " Hz at " + std::to_string(s.sampleRate) + " Hz in " +
-             std::to_string(s.bufferLength) + " bytes makes " + std::to_string(*count));
+             std::to_string(s.bufferLength) + " bytes makes " + std::to_string(count));
     rule(buffer.format().samplesPerSec == s.sampleRate,
          "buffer at " + std::to_string(buffer.format().samplesPerSec) + " Hz for a tone at " +
              std::to_string(s.sampleRate) + " Hz");
@@ -190,27 +191,31 @@ inline std::vector<std::string> brokenRules(RobustWindow& w, Depth depth = Depth
        "volume " + std::to_string(buffer.getVolume()));
 
   // The samples the mixer holds, read back: one for each byte of the last rebuild, each the
-  // byte of that rebuild's tone, whose value lay within 0..255 before it became a byte.
+  // byte of that rebuild's tone; and the buffer's amplitude is that rebuild's factor and level.
   if (const auto& r = w.window.last; r && full) {
     rule(r->byteCount == buffer.byteCount(), "the buffer in place is not the last rebuild's");
     const std::span<const float> held = w.mixer().voiceSamples();
     rule(held.size() == static_cast<std::size_t>(r->byteCount),
          "the mixer holds " + std::to_string(held.size()) + " samples for a rebuild of " +
              std::to_string(r->byteCount));
-    const double step = phaseStep(r->frequency, r->sampleRate);
-    const std::size_t compared = std::min(held.size(), static_cast<std::size_t>(r->byteCount));
+    std::vector<std::uint8_t> tone(static_cast<std::size_t>(r->byteCount));
+    if (const auto layout = toneLayout(r->frequency, r->sampleRate, r->bufferLength);
+        layout && layout->count == r->byteCount) {
+      ToneSynthesizer().fill(tone, *layout, r->sampleRate, r->shape);
+    }
+    const std::size_t compared = std::min(held.size(), tone.size());
     for (std::size_t i = 0; i < compared; ++i) {
-      const double x = waveformValue(r->shape, static_cast<std::int32_t>(i), step);
-      const double v =
-          (static_cast<double>(r->ampFactor) * x * static_cast<double>(r->level) + 1.0) * 127.5;
-      const double rounded = roundHalfEven(v);
       const double byte = static_cast<double>(held[i]) * 128.0 + 128.0;  // exact
-      if (!(rounded >= 0.0 && rounded <= 255.0) || byte != rounded) {
+      if (byte != tone[i]) {
         broken.push_back("sample " + std::to_string(i) + " of the last rebuild is " +
-                         std::to_string(v) + ", but the mixer holds " + std::to_string(byte));
+                         std::to_string(tone[i]) + ", but the mixer holds " +
+                         std::to_string(byte));
         break;
       }
     }
+    rule(buffer.getAmplitude() == r->ampFactor * r->level,
+         "amplitude " + std::to_string(buffer.getAmplitude()) + " for factor " +
+             std::to_string(r->ampFactor) + " at level " + std::to_string(r->level));
   } else if (!r) {
     broken.push_back("no rebuild seen");
   }

@@ -1,5 +1,5 @@
 // Amplitude modulation in the window: the speed bar starts and stops the 1 ms timer, every
-// tick moves the amplitude factor one step and rebuilds the tone, and the samples heard scale
+// tick moves the amplitude factor one step and rebuilds the tone, and the sound heard scales
 // with the factor.
 #include <gtest/gtest.h>
 
@@ -23,8 +23,12 @@ class ModulationWindow : public ::testing::Test {
   std::vector<float> segment() {
     return test::renderSegment(w.state().soundDevice->mixer(), kSegmentFrames);
   }
-  // The samples heard now against the tone as built at start-up: the factor they carry.
-  double heardFactor() { return test::signedGain(reference_, segment()); }
+  // The samples heard now against the tone as built at start-up, once the output's gain has
+  // ramped to the new factor: the factor they carry.
+  double heardFactor() {
+    const std::vector<float> now = segment();
+    return test::signedGain(test::afterRamp(reference_), test::afterRamp(now));
+  }
   void barTo100() {
     w.form().hscMod->setValue(100);
     ASSERT_TRUE(w.form().tmrMod->isActive());
@@ -60,9 +64,8 @@ TEST_F(ModulationWindow, EveryTickMovesTheFactorByAFifthAndTheSamplesFollow) {
   for (std::size_t t = 0; t < std::size(expected); ++t) {
     ticks_->tick();
     EXPECT_NEAR(w.state().ampFactor, expected[t], 1e-5) << "tick " << t + 1;
-    // Within one step of the 8-bit samples (1/63.75 of the tone at level 0.5): at a factor
-    // near 0 the samples round to 127 and 128 with the sign of the wave.
-    EXPECT_NEAR(heardFactor(), expected[t], 0.016) << "tick " << t + 1;
+    // The factor is a gain on the full-scale samples: heard as it stands, even near 0.
+    EXPECT_NEAR(heardFactor(), expected[t], 0.002) << "tick " << t + 1;
   }
 }
 

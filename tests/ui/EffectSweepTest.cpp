@@ -185,7 +185,7 @@ struct RateCase {
   const char* name;
   int rateSwitch;
   std::int32_t ownRate;
-  const char* end;         // the highest whole hertz below half the rate (20000 at 48000)
+  const char* end;         // the highest whole hertz the rate carries (20000 at 48000)
   std::int32_t firstRate;  // 20 / end x 2 x the own rate, rounded
 };
 
@@ -211,9 +211,9 @@ TEST_P(SweepAtEveryRate, FromTwentyHertzToTheTopOfTheRateRunsToItsEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SweepAtEveryRate,
-                         ::testing::Values(RateCase{"Rate11025", 0, 11025, "5512", 80},
-                                           RateCase{"Rate22050", 1, 22050, "11024", 80},
-                                           RateCase{"Rate24000", 2, 24000, "11999", 80},
+                         ::testing::Values(RateCase{"Rate11025", 0, 11025, "5071", 87},
+                                           RateCase{"Rate22050", 1, 22050, "10143", 87},
+                                           RateCase{"Rate24000", 2, 24000, "11040", 87},
                                            RateCase{"Rate48000", 3, 48000, "20000", 96}),
                          [](const auto& info) { return std::string(info.param.name); });
 

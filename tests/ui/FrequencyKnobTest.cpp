@@ -26,7 +26,6 @@ struct KnobCase {
   const char* startBox;
   double shown;  // LCDDisplay1, one decimal
   Digits wheels;
-  double heard;  // the whole cycles in the buffer: within half a sample of the frequency
 };
 
 void PrintTo(const KnobCase& c, std::ostream* os) { *os << c.name; }
@@ -49,23 +48,23 @@ TEST_P(FrequencyKnob, OneStepSetsTheFrequencyOfItsScale) {
   EXPECT_DOUBLE_EQ(f.LCDDisplay1->Value(), c.shown);
   EXPECT_EQ(wheelDigits(f), c.wheels);
 
-  // Three seconds of the tone fitted at the frequency it should have: a tone off by even a
-  // tenth of a cycle over that time would fit far weaker.
+  // Three seconds of the tone fitted at the full frequency: a tone off by even a tenth of a
+  // cycle over that time (the 2205.9 Hz loop alone sounds 2205.86 Hz) would fit far weaker.
   const auto heard = w.listen(3 * kRate);
-  EXPECT_NEAR(test::amplitudeAt(heard, kRate, c.heard), 0.5 * 127.5 / 128, 0.01);
+  EXPECT_NEAR(test::amplitudeAt(heard, kRate, c.frequency), 0.5 * 127.5 / 128, 0.01);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Positions, FrequencyKnob,
     ::testing::Values(
-        KnobCase{"Position0", 1, false, 0, 1.0f, "1", 1.0, {0, 0, 0, 1, 0}, 1.0},
+        KnobCase{"Position0", 1, false, 0, 1.0f, "1", 1.0, {0, 0, 0, 1, 0}},
         KnobCase{"Position10", 11, false, 10, 31.318151473999023f, "31.31815", 31.3,
-                 {0, 0, 3, 1, 3}, 480000.0 / 15327},
+                 {0, 0, 3, 1, 3}},
         KnobCase{"Position100", 99, true, 100, 2205.89990234375f, "2205.9", 2205.9,
-                 {2, 2, 0, 5, 9}, 744 * 48000.0 / 16189},
+                 {2, 2, 0, 5, 9}},
         KnobCase{"StopsAtTheTop", 100, true, 100, 2205.89990234375f, "2205.9", 2205.9,
-                 {2, 2, 0, 5, 9}, 744 * 48000.0 / 16189},
-        KnobCase{"StopsAtTheBottom", 0, false, 0, 1.0f, "1", 1.0, {0, 0, 0, 1, 0}, 1.0}),
+                 {2, 2, 0, 5, 9}},
+        KnobCase{"StopsAtTheBottom", 0, false, 0, 1.0f, "1", 1.0, {0, 0, 0, 1, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FrequencyKnobAtOneHertz, HoldsOneCycleAtTheSampleRate) {

@@ -1,6 +1,7 @@
-// No tone at or above half the sample rate, and none at 0 Hz: the wheel turn, the rate switch or
-// the sweep that would need one is refused with the beep and a reason in the window, the tone
-// plays on unchanged, and the reason goes with the next input.
+// No tone above the highest the sample rate carries faithfully, and none at 0 Hz: the wheel
+// turn, the rate switch or the sweep that would need one is refused with the beep and a reason
+// in the window that names the highest tone there is, the tone plays on unchanged, and the
+// reason goes with the next input.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -69,22 +70,22 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"WheelsToZero", nothing,
                   [](WindowFixture& w) { stepWheel(w.form().scrThousands, -1); }, 1000.0f, 48000,
                   "0.1 to 9999.9 Hz"},
-        // 5000 Hz is carried at 11025 samples a second; 6000 Hz would sound at 5025 Hz.
-        LimitCase{"WheelsPastHalfTheRate", at11025,
+        // 11025 samples a second carry tones up to 5071.5 Hz at their level.
+        LimitCase{"WheelsPastTheHighestTone", at11025,
                   [](WindowFixture& w) { stepWheel(w.form().scrThousands, 5); }, 5000.0f, 11025,
-                  "5512.5 Hz"},
+                  "Frequency must be at most 5071.5 Hz"},
         LimitCase{"RateSwitchBelowTwiceTheTone",
                   [](WindowFixture& w) { stepWheel(w.form().scrThousands, 5); },
                   [](WindowFixture& w) { WindowFixture::click(w.form().bttnSamples[0]); }, 6000.0f,
                   48000, "Sample rate too low"},
-        LimitCase{"SweepEndPastHalfTheRate", at11025,
+        LimitCase{"SweepEndPastTheHighestTone", at11025,
                   [](WindowFixture& w) {
                     w.form().txtSweep[0]->setText("20");
                     w.form().txtSweep[1]->setText("20000");
                     w.form().txtSweep[2]->setText("10");
                     QTest::mouseClick(w.form().cmbSweep, Qt::LeftButton);
                   },
-                  1000.0f, 11025, "End frequency too high"}),
+                  1000.0f, 11025, "End frequency must be at most 5071.5 Hz"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
