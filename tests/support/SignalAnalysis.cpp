@@ -86,6 +86,35 @@ double thdPlusNoiseDb(std::span<const float> s, double sampleRate, double freque
 
 double toDb(double ratio) { return 20.0 * std::log10(ratio); }
 
+double measurePitch(std::span<const float> s, double sampleRate, double expected) {
+  const std::size_t half = s.size() / 2;
+  const SineFit first = fitSine(s.first(half), sampleRate, expected);
+  const SineFit second = fitSine(s.subspan(half, half), sampleRate, expected);
+  // a sin + b cos = r sin(wt + phase) with phase = atan2(b, a), each half on a clock of its own:
+  // from the start of the first half to that of the second the tone turns a whole number of
+  // cycles (the one nearest the expected pitch's) and the difference of the two phases.
+  const double turns =
+      (std::atan2(second.b, second.a) - std::atan2(first.b, first.a)) / (2.0 * std::numbers::pi);
+  const double halfSeconds = static_cast<double>(half) / sampleRate;
+  const double whole = std::round(expected * halfSeconds - turns);
+  return (whole + turns) / halfSeconds;
+}
+
+double windowedAmplitude(std::span<const float> s, double sampleRate, double frequency) {
+  const double n = static_cast<double>(s.size());
+  const double w = 2.0 * std::numbers::pi * frequency / sampleRate;
+  double re = 0.0, im = 0.0, gain = 0.0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const double x = 2.0 * std::numbers::pi * static_cast<double>(i) / n;
+    const double window = 0.35875 - 0.48829 * std::cos(x) + 0.14128 * std::cos(2.0 * x) -
+                          0.01168 * std::cos(3.0 * x);
+    re += window * s[i] * std::cos(w * static_cast<double>(i));
+    im += window * s[i] * std::sin(w * static_cast<double>(i));
+    gain += window;
+  }
+  return 2.0 * std::hypot(re, im) / gain;
+}
+
 std::vector<double> onsets(std::span<const float> signal, int minSilence) {
   std::vector<double> found;
   int silent = 0;

@@ -23,6 +23,16 @@ double thdPlusNoiseDb(std::span<const float> signal, double sampleRate, double f
 
 double toDb(double ratio);
 
+// The pitch of a tone known to lie near `expected`, from how far its phase drifts between the
+// two halves of the signal against a sine at `expected`: good to parts per billion for a clean
+// tone over a few dozen cycles.
+double measurePitch(std::span<const float> signal, double sampleRate, double expected);
+
+// Amplitude of the component at `frequency` seen through a Blackman-Harris window (side lobes
+// 92 dB down): a line 4 / duration or more away from a strong one is measured clear of it. A
+// full-scale sine gives 1.
+double windowedAmplitude(std::span<const float> signal, double sampleRate, double frequency);
+
 // Where a gated signal starts to sound: each frame that is not exactly 0 after at least
 // `minSilence` frames that are. A signal sounding from its first frame has no onset there.
 std::vector<double> onsets(std::span<const float> signal, int minSilence);
