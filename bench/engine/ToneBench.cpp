@@ -1,7 +1,8 @@
-// The cost of rebuilding the tone. Amplitude modulation rebuilds the whole buffer every
-// millisecond with a new factor, so BM_GenerateTone measures exactly that; BM_PlainSineLoop is
-// the per-sample formula written plainly (sin, scale, round, store) over the same count, the
-// yardstick it is compared with.
+// The cost of rebuilding the tone. Amplitude modulation rebuilds the tone every millisecond
+// with a new factor, so BM_GenerateTone measures exactly that (the samples are the same, the
+// factor is the output's gain); BM_GenerateNewTone builds a new tone every time, a sine of
+// another frequency. BM_PlainSineLoop is the per-sample formula written plainly (sin, scale,
+// round, store) over the same count, the yardstick both are compared with.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -30,6 +31,22 @@ void BM_GenerateTone(benchmark::State& bench) {
   bench.SetItemsProcessed(bench.iterations() * bench.range(0));
 }
 BENCHMARK(BM_GenerateTone)->Arg(32768);
+
+void BM_GenerateNewTone(benchmark::State& bench) {
+  GeneratorHost host;
+  Generator generator(host);
+  generator.startUp([] { return SoundDevice::openOffline(48000, 1); });
+  generator.selectBufferLength(3);
+  // 997 Hz and 997.1 Hz: loops that share no divisor with their cycles, so every sample of
+  // each is a phase of its own.
+  bool other = false;
+  for (auto _ : bench) {
+    generator.enterFrequency(other ? 997.1f : 997.0f);
+    other = !other;
+  }
+  bench.SetItemsProcessed(bench.iterations() * generator.state().bufferDesc.bufferBytes);
+}
+BENCHMARK(BM_GenerateNewTone)->Arg(32768);
 
 void BM_PlainSineLoop(benchmark::State& bench) {
   const auto count = static_cast<std::size_t>(bench.range(0));
