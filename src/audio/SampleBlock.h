@@ -22,8 +22,7 @@ struct SampleBlock {
 
   // Fills the block from 8-bit unsigned samples (128 is silence). Allocates only when the
   // size grows, so rewriting a buffer of the same size never allocates.
-  void assign(std::uint64_t id, std::span<const std::uint8_t> bytes, int wrapPadding,
-              double trim);
+  void assign(std::uint64_t id, std::span<const std::uint8_t> bytes, int wrapPadding, double trim);
 };
 
 }  // namespace vexa

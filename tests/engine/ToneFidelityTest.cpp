@@ -88,19 +88,20 @@ double besideTheTone(std::span<const float> signal, double sampleRate, double to
   return largest;
 }
 
-struct FidelityCase {
+// A tone and the sample rate it is built at (an index into kRates).
+struct ToneAt {
   float frequency;
   int rateIndex;
 };
 
-void PrintTo(const FidelityCase& c, std::ostream* os) {
+void PrintTo(const ToneAt& c, std::ostream* os) {
   *os << c.frequency << " Hz at " << kRates[c.rateIndex];
 }
 
-class ToneFidelity : public ::testing::TestWithParam<FidelityCase> {};
+class ToneFidelity : public ::testing::TestWithParam<ToneAt> {};
 
 TEST_P(ToneFidelity, EveryBufferLengthSoundsTheIdealLoopAtThePitchShown) {
-  const FidelityCase& c = GetParam();
+  const ToneAt& c = GetParam();
   const std::int32_t rate = kRates[c.rateIndex];
   // Half a second, and at least eight cycles.
   const double seconds = std::max(0.5, 8.0 / c.frequency);
@@ -120,7 +121,8 @@ TEST_P(ToneFidelity, EveryBufferLengthSoundsTheIdealLoopAtThePitchShown) {
     const double idealThdN = test::thdPlusNoiseDb(ideal.frames, rate, ideal.pitch);
     EXPECT_LE(thdN, idealThdN + 0.5) << "THD+N against the ideal loop's";
 
-    const double loopRate = c.frequency / toneLayout(c.frequency, rate, kLengths[lengthIndex])->cycles;
+    const double loopRate =
+        c.frequency / toneLayout(c.frequency, rate, kLengths[lengthIndex])->cycles;
     const double idealBeside = besideTheTone(ideal.frames, rate, ideal.pitch, loopRate);
     EXPECT_LE(besideTheTone(heard, kDeviceRate, c.frequency, loopRate),
               std::max(idealBeside + 1.0, -90.0))
@@ -132,8 +134,8 @@ TEST_P(ToneFidelity, EveryBufferLengthSoundsTheIdealLoopAtThePitchShown) {
   }
 }
 
-std::vector<FidelityCase> fidelityCases() {
-  std::vector<FidelityCase> cases;
+std::vector<ToneAt> fidelityCases() {
+  std::vector<ToneAt> cases;
   for (const float f : {7.7f, 440.0f, 997.0f, 3150.0f, 5000.1f, 9999.9f}) {
     for (int r = 0; r < 4; ++r) {
       if (carriesTone(kRates[r], f)) cases.push_back({f, r});
@@ -150,22 +152,16 @@ TEST(ToneFidelityLowest, TheTenthOfAHertzSoundsAtItsPitch) {
   TonePlayer player;
   ASSERT_TRUE(player.play(0.1f, 3, 2));
   const std::vector<float> heard = player.listen(10 * kDeviceRate);  // one whole cycle
-  EXPECT_NEAR((test::measurePitch(heard, kDeviceRate, 0.1f) / 0.1f - 1.0) * 1e6, 0.0, 1.0)
-      << "ppm";
+  EXPECT_NEAR((test::measurePitch(heard, kDeviceRate, 0.1f) / 0.1f - 1.0) * 1e6, 0.0, 1.0) << "ppm";
   EXPECT_NEAR(test::toDb(test::amplitudeAt(heard, kDeviceRate, 0.1f) / 0.5), 0.0, 0.1);
 }
 
 // The level is a gain on the full-scale samples: the quietest level is as clean as half level,
 // and every level sounds as loud as the knob says.
-struct LevelCase {
-  float frequency;
-  int rateIndex;
-};
-
-class ToneLevel : public ::testing::TestWithParam<LevelCase> {};
+class ToneLevel : public ::testing::TestWithParam<ToneAt> {};
 
 TEST_P(ToneLevel, TheQuietestLevelIsAsCleanAsHalfLevel) {
-  const LevelCase& c = GetParam();
+  const ToneAt& c = GetParam();
   double halfThdN = 0.0;
   for (const std::int16_t knob : {50, 1, 100}) {
     SCOPED_TRACE(::testing::Message() << "level " << knob);
@@ -181,23 +177,18 @@ TEST_P(ToneLevel, TheQuietestLevelIsAsCleanAsHalfLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ToneLevel,
-                         ::testing::Values(LevelCase{997.0f, 3}, LevelCase{440.0f, 1},
-                                           LevelCase{3150.0f, 0}));
+                         ::testing::Values(ToneAt{997.0f, 3}, ToneAt{440.0f, 1},
+                                           ToneAt{3150.0f, 0}));
 
 // Every shape sounds at the pitch shown; the sawtooth and the ramp hold nothing but harmonics:
 // where a shape computed sample by sample would fold its harmonics above the rate's Nyquist
 // frequency back to other pitches, nothing sounds above -55 dBc, nor above what the 8-bit sine
 // itself has there (a tone of few samples a cycle, 3150 Hz at 11025, has its rounding errors
 // on few lines, which fold as well).
-struct ShapeCase {
-  float frequency;
-  int rateIndex;
-};
-
-class ToneShape : public ::testing::TestWithParam<ShapeCase> {};
+class ToneShape : public ::testing::TestWithParam<ToneAt> {};
 
 TEST_P(ToneShape, SoundsAtThePitchShownWithNothingButHarmonics) {
-  const ShapeCase& c = GetParam();
+  const ToneAt& c = GetParam();
   const double rate = kRates[c.rateIndex];
   const double seconds = 0.5;
   const int firstAbove = static_cast<int>(rate / 2.0 / c.frequency) + 1;
@@ -231,8 +222,8 @@ TEST_P(ToneShape, SoundsAtThePitchShownWithNothingButHarmonics) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ToneShape,
-                         ::testing::Values(ShapeCase{5000.0f, 3}, ShapeCase{997.0f, 1},
-                                           ShapeCase{3150.0f, 0}, ShapeCase{1234.5f, 2}));
+                         ::testing::Values(ToneAt{5000.0f, 3}, ToneAt{997.0f, 1},
+                                           ToneAt{3150.0f, 0}, ToneAt{1234.5f, 2}));
 
 }  // namespace
 }  // namespace vexa

@@ -32,18 +32,18 @@ TEST_P(Layout, WholeCyclesThatFitTheRequest) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Layout,
-    ::testing::Values(LayoutCase{1, 48000, 16384, {48000, 1}},      // one cycle, longer than asked
-                      LayoutCase{440, 48000, 16384, {16364, 150}},  // n 109
+    ::testing::Values(LayoutCase{1, 48000, 16384, {48000, 1}},       // one cycle, longer than asked
+                      LayoutCase{440, 48000, 16384, {16364, 150}},   // n 109
                       LayoutCase{1000, 48000, 16384, {16368, 341}},  // n 48
-                      LayoutCase{1000, 11025, 16384, {16416, 1489}},  // n 11 from 11.025
-                      LayoutCase{50, 48000, 4096, {3840, 4}},         // n 960
-                      LayoutCase{0.1f, 48000, 16384, {480000, 1}},    // the lowest selector tone
-                      LayoutCase{24000, 48000, 4096, {4096, 2048}},   // two samples a cycle
+                      LayoutCase{1000, 11025, 16384, {16416, 1489}},   // n 11 from 11.025
+                      LayoutCase{50, 48000, 4096, {3840, 4}},          // n 960
+                      LayoutCase{0.1f, 48000, 16384, {480000, 1}},     // the lowest selector tone
+                      LayoutCase{24000, 48000, 4096, {4096, 2048}},    // two samples a cycle
                       LayoutCase{40000, 48000, 4096, {4915, 4096}}));  // 1.2 rounds to one
 
 TEST(LayoutNoTone, NothingForNoFrequencyOrACycleShorterThanASample) {
-  for (const double f : {0.0, -1.0, std::nan(""), -std::numeric_limits<double>::infinity(),
-                         96000.0, 97000.0, 1e30}) {
+  for (const double f : {0.0, -1.0, std::nan(""), -std::numeric_limits<double>::infinity(), 96000.0,
+                         97000.0, 1e30}) {
     EXPECT_FALSE(toneLayout(f, 48000, 16384).has_value()) << f;
   }
 }
@@ -56,7 +56,9 @@ TEST(PitchTrim, MakesUpTheLoopsOwnPitchToTheFrequencyAskedFor) {
 }
 
 // The sample the loop must hold for a waveform value: full scale, ties to even.
-int fullScale(double x) { return static_cast<int>(roundHalfEven((x + 1.0) * 127.5)); }
+int fullScale(double x) {
+  return static_cast<int>(roundHalfEven((x + 1.0) * 127.5));
+}
 
 struct ToneCase {
   float frequency;
@@ -76,10 +78,10 @@ std::vector<std::uint8_t> synthesize(const ToneCase& c, std::int16_t shape) {
 }
 
 // The cases cover loops whose cycles and count share a divisor and loops where they share none.
-const auto kTones = ::testing::Values(
-    ToneCase{1000, 48000, 16384}, ToneCase{440, 48000, 32768}, ToneCase{997, 48000, 4096},
-    ToneCase{31.347f, 11025, 4096}, ToneCase{5000.1f, 22050, 8192}, ToneCase{50, 24000, 4096},
-    ToneCase{0.1f, 11025, 4096});
+const auto kTones = ::testing::Values(ToneCase{1000, 48000, 16384}, ToneCase{440, 48000, 32768},
+                                      ToneCase{997, 48000, 4096}, ToneCase{31.347f, 11025, 4096},
+                                      ToneCase{5000.1f, 22050, 8192}, ToneCase{50, 24000, 4096},
+                                      ToneCase{0.1f, 11025, 4096});
 
 // The sine and the square: the loop holds exactly its cycles, each sample the value of its own
 // phase, cycles * i / count of a cycle in, at full scale.
@@ -91,8 +93,9 @@ TEST_P(SeamlessLoop, EverySampleSitsAtItsPhaseOfTheWholeCycles) {
   const std::vector<std::uint8_t> sine = synthesize(c, 0);
   const std::vector<std::uint8_t> square = synthesize(c, 1);
   for (std::int32_t i = 0; i < layout.count; ++i) {
-    const double turns = static_cast<double>(static_cast<std::int64_t>(layout.cycles) * i %
-                                             layout.count) / layout.count;
+    const double turns =
+        static_cast<double>(static_cast<std::int64_t>(layout.cycles) * i % layout.count) /
+        layout.count;
     const double x = std::sin(2.0 * std::numbers::pi * turns);
     const auto at = static_cast<std::size_t>(i);
     // A sample whose phase falls on a tie of the 8-bit steps may round either way.
@@ -117,9 +120,10 @@ TEST_P(BandLimitedShape, IsTheFourierSeriesUpToTheHighestTone) {
   for (const std::int16_t shape : {2, 3}) {
     std::vector<double> x(static_cast<std::size_t>(layout.count));
     for (std::int32_t i = 0; i < layout.count; ++i) {
-      const double phase = 2.0 * std::numbers::pi *
-                           static_cast<double>(static_cast<std::int64_t>(layout.cycles) * i %
-                                               layout.count) / layout.count;
+      const double phase =
+          2.0 * std::numbers::pi *
+          static_cast<double>(static_cast<std::int64_t>(layout.cycles) * i % layout.count) /
+          layout.count;
       double sum = 0.0;
       for (int k = 1; k <= harmonics; ++k) {
         if (shape == 2) {
@@ -146,8 +150,7 @@ TEST_P(BandLimitedShape, IsTheFourierSeriesUpToTheHighestTone) {
 
 // Term by term costs cycles times harmonics: the lowest tone is left to the sound tests.
 INSTANTIATE_TEST_SUITE_P(Table, BandLimitedShape,
-                         ::testing::Values(ToneCase{1000, 48000, 16384},
-                                           ToneCase{997, 48000, 4096},
+                         ::testing::Values(ToneCase{1000, 48000, 16384}, ToneCase{997, 48000, 4096},
                                            ToneCase{5000, 48000, 4096},
                                            ToneCase{5000.1f, 22050, 8192},
                                            ToneCase{50, 24000, 4096}));
@@ -168,7 +171,9 @@ TEST(Synthesizer, RebuildsWhenTheToneChangesAndOnlyThen) {
 }
 
 // The ideal shapes the oscilloscope draws, at 48 steps a cycle.
-double phaseOf(int i) { return i * kTwoPi / 48; }
+double phaseOf(int i) {
+  return i * kTwoPi / 48;
+}
 
 TEST(Waveform, EveryShapeStartsAtZeroAndRisesExceptTheSquare) {
   for (const std::int16_t shape : {0, 2, 3}) {
