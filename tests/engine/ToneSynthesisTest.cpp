@@ -100,7 +100,9 @@ TEST_P(SeamlessLoop, EverySampleSitsAtItsPhaseOfTheWholeCycles) {
     const auto at = static_cast<std::size_t>(i);
     // A sample whose phase falls on a tie of the 8-bit steps may round either way.
     ASSERT_NEAR(sine[at], fullScale(x), 1) << i;
-    if (std::abs(x) > 1e-9) ASSERT_EQ(square[at], x < 0 ? 0 : 255) << i;
+    if (std::abs(x) > 1e-9) {
+      ASSERT_EQ(square[at], x < 0 ? 0 : 255) << i;
+    }
   }
   EXPECT_EQ(sine[0], 128);
   EXPECT_EQ(square[0], 255) << "the square's first sample is the positive extreme";
