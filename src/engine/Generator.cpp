@@ -71,9 +71,6 @@ void Generator::GenerateTone(float frequency, float level) {
   host_.showPeriod(roundHalfEven(static_cast<double>(period) * 100.0) / 100.0);
   host_.showLevel(formatPercent(level, 0));
 
-  samples_.resize(static_cast<std::size_t>(count));
-  synthesizer_.fill(samples_, *layout, state_.sampleRate, state_.shape);
-
   const bool newBuffer = needsNewBuffer(count);
   if (newBuffer) {
     const std::int32_t oldOwnRate = ownRate();
@@ -93,8 +90,15 @@ void Generator::GenerateTone(float frequency, float level) {
     }
   }
   // The samples hold the shape at full scale and the pitch their loop has; the output plays
-  // them at the pitch asked for and at the level (and modulation factor) as one gain.
-  state_.soundBuffer->writeBuffer(samples_, layout->pitchTrim(frequency, state_.sampleRate));
+  // them at the pitch asked for and at the level (and modulation factor) as one gain. A new
+  // level or factor alone (the modulation rebuilds every millisecond) writes no samples.
+  const WrittenTone tone{*layout, state_.sampleRate, state_.shape,
+                         layout->pitchTrim(frequency, state_.sampleRate)};
+  if (newBuffer || !(tone == written_)) {
+    state_.soundBuffer->writeBuffer(
+        synthesizer_.loop(tone.layout, tone.sampleRate, tone.shape), tone.pitchTrim);
+    written_ = tone;
+  }
   state_.soundBuffer->setAmplitude(state_.ampFactor * level);
   if (host_.onSwitchIsOn()) state_.soundBuffer->play();
   CalculateWobbulation();

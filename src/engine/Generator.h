@@ -27,7 +27,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "effects/AmplitudeModulation.h"
 #include "effects/Chop.h"
@@ -159,7 +158,15 @@ class Generator {
   GeneratorHost& host_;
   GeneratorState state_;
   ToneSynthesizer synthesizer_;
-  std::vector<std::uint8_t> samples_;
+  // What the buffer in place was last given: the same again would change nothing that sounds.
+  struct WrittenTone {
+    ToneLayout layout;
+    std::int32_t sampleRate = 0;
+    std::int16_t shape = -1;
+    double pitchTrim = 0.0;
+    bool operator==(const WrittenTone&) const = default;
+  };
+  WrittenTone written_;
 
   Wobbulation wobbulation_;
   Chop chop_;

@@ -119,8 +119,8 @@ double waveformAt(std::int16_t shape, double phase) {
   }
 }
 
-void ToneSynthesizer::fill(std::span<std::uint8_t> samples, const ToneLayout& layout,
-                           std::int32_t sampleRate, std::int16_t shape) {
+std::span<const std::uint8_t> ToneSynthesizer::loop(const ToneLayout& layout,
+                                                    std::int32_t sampleRate, std::int16_t shape) {
   const Key key{layout, sampleRate, shape};
   if (!(key == cached_)) {
     const RoundToNearest toNearest;
@@ -151,7 +151,7 @@ void ToneSynthesizer::fill(std::span<std::uint8_t> samples, const ToneLayout& la
     }
     cached_ = key;
   }
-  std::copy(loop_.begin(), loop_.end(), samples.begin());
+  return loop_;
 }
 
 }  // namespace vexa

@@ -48,14 +48,14 @@ std::optional<ToneLayout> toneLayout(double frequency, std::int32_t sampleRate,
 // which the oscilloscope draws.
 double waveformAt(std::int16_t shape, double phase);
 
-// Fills loops of samples. It keeps the last loop it made, so building the same tone again (a
+// Makes loops of samples. It keeps the last loop it made, so asking for the same tone again (a
 // new level, a rewrite) computes nothing.
 class ToneSynthesizer {
  public:
-  // `samples` must hold layout.count samples; `sampleRate` bounds the harmonics of the
-  // sawtooth and the ramp.
-  void fill(std::span<std::uint8_t> samples, const ToneLayout& layout, std::int32_t sampleRate,
-            std::int16_t shape);
+  // The layout.count samples of the tone; `sampleRate` bounds the harmonics of the sawtooth and
+  // the ramp. Valid until the next call.
+  std::span<const std::uint8_t> loop(const ToneLayout& layout, std::int32_t sampleRate,
+                                     std::int16_t shape);
 
  private:
   struct Key {

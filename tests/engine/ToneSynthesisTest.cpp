@@ -72,9 +72,10 @@ void PrintTo(const ToneCase& c, std::ostream* os) {
 
 std::vector<std::uint8_t> synthesize(const ToneCase& c, std::int16_t shape) {
   const ToneLayout layout = toneLayout(c.frequency, c.rate, c.requested).value();
-  std::vector<std::uint8_t> samples(static_cast<std::size_t>(layout.count));
-  ToneSynthesizer().fill(samples, layout, c.rate, shape);
-  return samples;
+  ToneSynthesizer synthesizer;
+  const std::span<const std::uint8_t> samples = synthesizer.loop(layout, c.rate, shape);
+  EXPECT_EQ(samples.size(), static_cast<std::size_t>(layout.count));
+  return {samples.begin(), samples.end()};
 }
 
 // The cases cover loops whose cycles and count share a divisor and loops where they share none.
@@ -161,15 +162,13 @@ TEST(Synthesizer, RebuildsWhenTheToneChangesAndOnlyThen) {
   ToneSynthesizer synthesizer;
   const ToneLayout a = *toneLayout(1000, 48000, 4096);
   const ToneLayout b = *toneLayout(997, 48000, 4096);
-  std::vector<std::uint8_t> first(static_cast<std::size_t>(a.count));
-  std::vector<std::uint8_t> again(first.size());
-  synthesizer.fill(first, a, 48000, 0);
-  std::vector<std::uint8_t> other(static_cast<std::size_t>(b.count));
-  synthesizer.fill(other, b, 48000, 0);
-  synthesizer.fill(again, a, 48000, 0);
-  EXPECT_EQ(again, first);
-  synthesizer.fill(again, a, 48000, 1);
-  EXPECT_NE(again, first) << "a new shape is a new tone";
+  const auto copy = [](std::span<const std::uint8_t> s) {
+    return std::vector<std::uint8_t>(s.begin(), s.end());
+  };
+  const std::vector<std::uint8_t> first = copy(synthesizer.loop(a, 48000, 0));
+  EXPECT_NE(copy(synthesizer.loop(b, 48000, 0)), first);
+  EXPECT_EQ(copy(synthesizer.loop(a, 48000, 0)), first);
+  EXPECT_NE(copy(synthesizer.loop(a, 48000, 1)), first) << "a new shape is a new tone";
 }
 
 // The ideal shapes the oscilloscope draws, at 48 steps a cycle.

@@ -198,10 +198,10 @@ inline std::vector<std::string> brokenRules(RobustWindow& w, Depth depth = Depth
     rule(held.size() == static_cast<std::size_t>(r->byteCount),
          "the mixer holds " + std::to_string(held.size()) + " samples for a rebuild of " +
              std::to_string(r->byteCount));
-    std::vector<std::uint8_t> tone(static_cast<std::size_t>(r->byteCount));
-    if (const auto layout = toneLayout(r->frequency, r->sampleRate, r->bufferLength);
-        layout && layout->count == r->byteCount) {
-      ToneSynthesizer().fill(tone, *layout, r->sampleRate, r->shape);
+    ToneSynthesizer synthesizer;
+    std::span<const std::uint8_t> tone;
+    if (const auto layout = toneLayout(r->frequency, r->sampleRate, r->bufferLength)) {
+      tone = synthesizer.loop(*layout, r->sampleRate, r->shape);
     }
     const std::size_t compared = std::min(held.size(), tone.size());
     for (std::size_t i = 0; i < compared; ++i) {
