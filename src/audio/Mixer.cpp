@@ -77,7 +77,9 @@ void Mixer::releaseVoice(std::uint64_t id) {
 }
 
 void Mixer::setPlaying(std::uint64_t id, bool playing) {
-  if (ownsVoice(id)) playing_.store(playing);
+  if (!ownsVoice(id)) return;
+  if (playing && wakeUp_) wakeUp_();
+  playing_.store(playing);
 }
 
 void Mixer::setGain(std::uint64_t id, float gain) {
@@ -230,11 +232,13 @@ void Mixer::render(float* out, int frames) noexcept {
   gate_.follow(gateWord_.load());
 
   if (!current_.playing && current_.level.silent() && fadeLeft_ == 0) {
+    quiet_.store(true);
     std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * channels_, 0.0f);
     gate_.advance(frames);  // the grid goes on while nothing sounds
     gateLevel_.jumpTo(gate_.open() ? 1.0f : 0.0f);
     return;
   }
+  quiet_.store(false);
   for (int done = 0; done < frames;) {
     const int span = gate_.framesLeftInTick(frames - done);
     gateLevel_.setTarget(gate_.open() ? 1.0f : 0.0f);

@@ -25,7 +25,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <utility>
 
 #include "audio/AudioFormat.h"
 #include "audio/BlockExchange.h"
@@ -78,6 +80,12 @@ class Mixer {
   void setGate(std::uint64_t id, const GatePattern& pattern);
   // Ends the gate if `id` owns the voice: the output stays open.
   void clearGate(std::uint64_t id);
+  // Whether the output may rest: nothing is set to play and the audio thread has rendered a
+  // whole period of silence since anything last sounded (ramps and crossfades done).
+  bool quiet() const { return quiet_.load() && !playing_.load(); }
+  // `wakeUp` is called (on the control thread) whenever the voice is set to play, so that an
+  // output resting while it was quiet can start again first.
+  void setWakeUp(std::function<void()> wakeUp) { wakeUp_ = std::move(wakeUp); }
   // Read-only: the samples the voice plays, as last handed over (claimVoice, publishSamples),
   // one loop of (byte - 128) / 128; empty before the first buffer. Valid until the next
   // claimVoice or publishSamples. It lets a caller check what sounds, not what it meant to write.
@@ -131,13 +139,16 @@ class Mixer {
   std::atomic<float> gain_{1.0f};
   std::atomic<std::int32_t> rate_{0};
   std::atomic<std::uint64_t> gateWord_{0};  // GateClock::encode, 0 for no gate
+  std::atomic<bool> quiet_{false};          // written by the audio thread
   // The audio thread may not wait on a lock, not even one hidden inside an atomic.
   static_assert(decltype(voiceId_)::is_always_lock_free &&
                 decltype(playing_)::is_always_lock_free && decltype(gain_)::is_always_lock_free &&
-                decltype(rate_)::is_always_lock_free && decltype(gateWord_)::is_always_lock_free);
+                decltype(rate_)::is_always_lock_free && decltype(gateWord_)::is_always_lock_free &&
+                decltype(quiet_)::is_always_lock_free);
   // Control thread only.
   std::uint64_t nextId_ = 1;
   std::uint8_t gateStarts_ = 0;  // how often a gate was set while none ran
+  std::function<void()> wakeUp_;
 
   // Audio thread only.
   Voice current_;

@@ -74,12 +74,13 @@ void SoundDevice::openOutput() {
     mixer_->setOutputFormat(obtained.freq, obtained.channels);
   } else {
     mixer_ = std::make_unique<Mixer>(obtained.freq, obtained.channels);
+    mixer_->setWakeUp([this] { wake(); });
   }
   SDL_PauseAudioDevice(id, 0);
 }
 
 bool SoundDevice::outputLost() {
-  if (offline_) return false;
+  if (offline_ || resting_) return false;
   if (deviceId_ == 0) return true;  // a reopen failed: still without an output
   SDL_Event events[8];
   bool lost = false;
@@ -92,6 +93,23 @@ bool SoundDevice::outputLost() {
   }
   SDL_FlushEvent(SDL_AUDIODEVICEADDED);
   return lost || SDL_GetAudioDeviceStatus(deviceId_) == SDL_AUDIO_STOPPED;
+}
+
+void SoundDevice::restIfQuiet() {
+  if (offline_ || deviceId_ == 0 || !mixer_->quiet()) return;
+  SDL_CloseAudioDevice(deviceId_);  // waits for the audio thread to end
+  deviceId_ = 0;
+  resting_ = true;
+}
+
+void SoundDevice::wake() {
+  if (!resting_) return;
+  resting_ = false;
+  try {
+    openOutput();
+  } catch (const SoundDeviceError&) {
+    // No output now: deviceId_ stays 0, so outputLost() reports it and the watch reopens it.
+  }
 }
 
 void SoundDevice::reopen() {

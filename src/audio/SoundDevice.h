@@ -46,12 +46,21 @@ class SoundDevice {
 
   Mixer& mixer() { return *mixer_; }
   int outputRate() const;
-  // SDL's id of the open output; 0 when there is none (offline, or lost and not reopened).
+  // SDL's id of the open output; 0 when there is none (offline, resting, or lost and not
+  // reopened).
   unsigned outputId() const { return deviceId_; }
 
   // True when the output this device plays through has gone (unplugged, or its server
-  // stopped) since it was opened; SDL reports it by an event and by the device's status.
+  // stopped) since it was opened; SDL reports it by an event and by the device's status. A
+  // resting output is not lost.
   bool outputLost();
+  // Closes the output while the mixer is quiet, so that a generator switched off costs the
+  // machine nothing (SDL 2 feeds a paused output silence, at the cost of a playing one). The
+  // mixer and every buffer carry on; the first buffer set to play opens the output again
+  // (within a few milliseconds, starting from silence as every start does). An output that will
+  // not open then is reported as lost. Nothing for an offline device.
+  void restIfQuiet();
+  bool resting() const { return resting_; }
   // Opens the default output again after a loss; the mixer, and with it every buffer with its
   // samples, play state, volume and rate, carries on. Throws SoundDeviceError when no output
   // can be opened; the device then stays silent and may be reopened later.
@@ -68,9 +77,12 @@ class SoundDevice {
   static void renderCallback(void* self, unsigned char* stream, int bytes);
   // Opens the default output for this device's mixer (made here when there is none yet).
   void openOutput();
+  // A buffer is to play: a resting output opens again.
+  void wake();
 
   bool offline_ = false;  // no SDL behind it
   unsigned deviceId_ = 0;
+  bool resting_ = false;  // closed while quiet, not lost
   std::unique_ptr<Mixer> mixer_;  // set before the device starts calling it
 };
 

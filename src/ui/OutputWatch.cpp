@@ -22,7 +22,9 @@ OutputWatch::OutputWatch(Generator& generator, QWidget& window)
 
 void OutputWatch::checkOutput() {
   SoundDevice* device = generator_.state().soundDevice.get();
-  if (device == nullptr || !device->outputLost()) return;
+  if (device == nullptr) return;
+  device->restIfQuiet();
+  if (!device->outputLost()) return;
   if (!told_) {
     told_ = true;
     auto* message = new QMessageBox(QMessageBox::Warning, window_.windowTitle(), kLostMessage,

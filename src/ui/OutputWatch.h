@@ -2,7 +2,8 @@
 // Keeps the generator sounding when its output goes away: twice a second it asks the sound
 // device whether the output was lost, tells the user once (a message beside the window that
 // leaves the caption alone) and reopens the default output, trying again until one opens.
-// The buffer, its play state, volume and rate carry on. UI thread only.
+// The buffer, its play state, volume and rate carry on. The same check lets the output rest
+// while nothing sounds (SoundDevice::restIfQuiet). UI thread only.
 
 #include <QObject>
 #include <QTimer>

@@ -49,10 +49,15 @@ env -u SDL_AUDIO_DEVICE_APP_NAME -u SDL_AUDIO_DEVICE_STREAM_NAME \
     QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=pulseaudio \
     "$generator" >"$scratch/generator.log" 2>&1 &
 pids+=($!)
-playing() { pactl list sink-inputs | grep -q '^Sink Input #'; }
+# The stream is read as it is first seen: switched off, the program closes it again after half a
+# second or so, when its output rests.
+inputs=
+playing() {
+  inputs=$(pactl list sink-inputs)
+  grep -q '^Sink Input #' <<<"$inputs"
+}
 await playing || fail "no stream reached the server; the program said:"$'\n'"$(cat "$scratch/generator.log")"
 
-inputs=$(pactl list sink-inputs)
 # The value of one property of the stream, as pactl prints it: `name = "value"`.
 property() { sed -n "s/^[[:space:]]*$1 = \"\\(.*\\)\"\$/\\1/p" <<<"$inputs" | head -n 1; }
 icon=$(sed -n 's/^Icon=//p' "$desktop")

@@ -12,53 +12,66 @@
 #include "DiskCapture.h"
 #include "SignalAnalysis.h"
 #include "WindowFixture.h"
+#include "ui/OutputWatch.h"
 
 namespace vexa {
 namespace {
 
 using test::WindowFixture;
 
+// Waits, with the window's timers running, until the output rests (a generous while: a
+// sanitizer build's device plays slower than real time). True when it did.
+bool restsSoon(SoundDevice& device) {
+  for (int i = 0; i < 100 && !device.resting(); ++i) QTest::qWait(100);
+  return device.resting();
+}
+
 TEST(WindowSound, SwitchesChangeWhatTheDevicePlays) {
   test::DiskCapture capture("window-switches");
   WindowFixture w(false);
-  const int rate = w.state().soundDevice->outputRate();
-  const int channels = w.state().soundDevice->mixer().channels();
+  SoundDevice& device = *w.state().soundDevice;
+  const int rate = device.outputRate();
+  const int channels = device.mixer().channels();
   const Form& f = w.form();
+
+  // 0: start-up, OFF: nothing sounds, so the output rests; ON opens it again, and the disk
+  // driver starts its file anew.
+  EXPECT_TRUE(restsSoon(device)) << "OFF after start-up";
 
   // Note the capture's length after each step has had a second to sound (a sanitizer build's
   // device plays slower than real time, and the pitch needs a long stretch). The length is the
   // file's size, read at once, not its samples: decoding them takes long enough (many times
   // longer in a sanitizer build) that the device plays on well past the note before the click.
-  std::vector<std::size_t> marks;
+  std::vector<std::size_t> marks{0};
   const auto settle = [&] {
     QTest::qWait(1000);
     const auto bytesPerFrame = sizeof(float) * static_cast<std::size_t>(channels);
     marks.push_back(static_cast<std::size_t>(std::filesystem::file_size(capture.path())) /
                     bytesPerFrame);
   };
-  settle();                                // 0: start-up, OFF
   WindowFixture::click(f.bttnOnOff[1]);    // 1: ON
+  EXPECT_FALSE(device.resting());
   settle();
   WindowFixture::click(f.bttnShape[1]);    // 2: Square
   settle();
   WindowFixture::click(f.bttnDB[2]);       // 3: -20 db
   settle();
   WindowFixture::click(f.bttnOnOff[0]);    // 4: OFF
-  settle();
+  EXPECT_TRUE(restsSoon(device)) << "OFF";
 
   const std::vector<float> played = capture.read(channels);
   // A step's sound starts a little after its click: a device period and the file's own buffer
   // may hold frames from before it.
   const std::size_t guard = static_cast<std::size_t>(rate / 10);
   const auto step = [&](std::size_t i) {
-    const std::size_t begin = (i == 0 ? 0 : marks[i - 1]) + guard;
-    const std::size_t end = std::min(marks[i], played.size());
-    EXPECT_GT(end, begin + guard) << "step " << i << " was heard too briefly to measure";
+    const std::size_t begin = std::min(marks[i - 1] + guard, played.size());
+    const std::size_t end = i < marks.size() ? std::min(marks[i], played.size()) : played.size();
+    if (i < marks.size()) {
+      EXPECT_GT(end, begin + guard) << "step " << i << " was heard too briefly to measure";
+    }
     return end > begin ? std::span<const float>(played.data() + begin, end - begin)
                        : std::span<const float>();
   };
-
-  EXPECT_EQ(test::peak(step(0)), 0.0) << "silent after start-up";
 
   const auto on = step(1);
   EXPECT_NEAR(test::measureFrequency(on, rate), 1000.0, 0.05);
@@ -75,7 +88,44 @@ TEST(WindowSound, SwitchesChangeWhatTheDevicePlays) {
   EXPECT_NEAR(test::toDb(test::rms(quieter) / test::rms(square)), -20.0, 0.3);
   EXPECT_NEAR(test::measureFrequency(quieter, rate), 1000.0, 0.05);
 
-  EXPECT_EQ(test::peak(step(4)), 0.0) << "silent after OFF";
+  EXPECT_EQ(test::peak(step(4)), 0.0) << "silent after OFF, until the output rests";
+}
+
+// The output rests while the generator is OFF and opens again with ON: the tone comes back from
+// silence through the usual ramp, so its start is no steeper than the tone itself.
+TEST(WindowSound, OnAfterRestingStartsWithoutAClick) {
+  test::DiskCapture capture("window-rest");
+  WindowFixture w(false);
+  SoundDevice& device = *w.state().soundDevice;
+  const int channels = device.mixer().channels();
+  WindowFixture::click(w.form().bttnOnOff[1]);
+  QTest::qWait(300);
+  WindowFixture::click(w.form().bttnOnOff[0]);
+  ASSERT_TRUE(restsSoon(device));
+  EXPECT_EQ(device.outputId(), 0u);
+  EXPECT_FALSE(device.outputLost()) << "resting is not lost";
+
+  WindowFixture::click(w.form().bttnOnOff[1]);
+  EXPECT_FALSE(device.resting());
+  EXPECT_NE(device.outputId(), 0u);
+  // A tenth of a second of tone, however slowly the device plays.
+  const auto frames = [&] {
+    return std::filesystem::file_size(capture.path()) / (sizeof(float) * channels);
+  };
+  for (int i = 0; i < 100 && frames() < 9600; ++i) QTest::qWait(100);
+  w.window.outputWatch()->checkOutput();
+  EXPECT_FALSE(device.resting()) << "no rest while the tone plays";
+
+  const std::vector<float> played = capture.read(channels);
+  const auto first = std::find_if(played.begin(), played.end(), [](float v) { return v != 0; });
+  ASSERT_GT(played.end() - first, 4800) << "the tone sounds again";
+  const std::span<const float> start(&*first, 2400), steady(&*first + 2400, 2400);
+  const auto largestStep = [](std::span<const float> s) {
+    float largest = 0.0f;
+    for (std::size_t i = 1; i < s.size(); ++i) largest = std::max(largest, std::abs(s[i] - s[i - 1]));
+    return largest;
+  };
+  EXPECT_LE(largestStep(start), largestStep(steady) * 1.01f);
 }
 
 // Chop at its start-up settings (half the cycle sounding, five pulses a second) on the real
