@@ -130,10 +130,12 @@ std::span<const std::uint8_t> ToneSynthesizer::loop(const ToneLayout& layout,
     const std::int32_t points = layout.count / g;
     const std::int32_t stride = layout.cycles / g;
     // Harmonic k lies at k * cycles / count of the sample rate; one cycle of `points` steps
-    // holds fewer than points / 2.
+    // holds fewer than points / 2. The fundamental is always there: at the highest tone the
+    // loop's own pitch may lie a hair above it.
     const double highest = highestTone(sampleRate) / sampleRate;
-    const int harmonics = std::min(static_cast<int>(highest * layout.count / layout.cycles),
-                                   (points - 1) / 2);
+    const int harmonics =
+        std::min(std::max(1, static_cast<int>(highest * layout.count / layout.cycles)),
+                 (points - 1) / 2);
     const Shape kind = static_cast<Shape>(shape);
     const Shape known = kind == Shape::Square || kind == Shape::Sawtooth || kind == Shape::Ramp
                             ? kind

@@ -223,7 +223,8 @@ TEST_P(ToneShape, SoundsAtThePitchShownWithNothingButHarmonics) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ToneShape,
                          ::testing::Values(ToneAt{5000.0f, 3}, ToneAt{997.0f, 1},
-                                           ToneAt{3150.0f, 0}, ToneAt{1234.5f, 2}));
+                                           ToneAt{3150.0f, 0}, ToneAt{1234.5f, 2},
+                                           ToneAt{5071.5f, 0}));
 
 }  // namespace
 }  // namespace vexa

@@ -119,7 +119,8 @@ TEST_P(BandLimitedShape, IsTheFourierSeriesUpToTheHighestTone) {
   const ToneCase& c = GetParam();
   const ToneLayout layout = *toneLayout(c.frequency, c.rate, c.requested);
   const double highest = highestTone(c.rate) / c.rate;
-  const int harmonics = static_cast<int>(highest * layout.count / layout.cycles);
+  // The fundamental at least: the loop of the highest tone may sound a hair above it.
+  const int harmonics = std::max(1, static_cast<int>(highest * layout.count / layout.cycles));
   for (const std::int16_t shape : {2, 3}) {
     std::vector<double> x(static_cast<std::size_t>(layout.count));
     for (std::int32_t i = 0; i < layout.count; ++i) {
@@ -156,7 +157,9 @@ INSTANTIATE_TEST_SUITE_P(Table, BandLimitedShape,
                          ::testing::Values(ToneCase{1000, 48000, 16384}, ToneCase{997, 48000, 4096},
                                            ToneCase{5000, 48000, 4096},
                                            ToneCase{5000.1f, 22050, 8192},
-                                           ToneCase{50, 24000, 4096}));
+                                           ToneCase{50, 24000, 4096},
+                                           // the highest tone, whose loop sounds a hair above it
+                                           ToneCase{5071.5f, 11025, 32768}));
 
 TEST(Synthesizer, RebuildsWhenTheToneChangesAndOnlyThen) {
   ToneSynthesizer synthesizer;
