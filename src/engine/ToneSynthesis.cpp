@@ -44,12 +44,11 @@ std::uint8_t fullScaleSample(double x) {
 std::vector<double> seriesOf(Shape shape, int harmonics) {
   std::vector<double> amplitudes(static_cast<std::size_t>(harmonics), 0.0);
   for (int k = 1; k <= harmonics; ++k) {
-    const double sign = k % 4 == 3 ? -1.0 : 1.0;
     double& a = amplitudes[static_cast<std::size_t>(k - 1)];
     if (shape == Shape::Sawtooth) {
       a = (k % 2 == 0 ? -2.0 : 2.0) / (std::numbers::pi * k);
     } else if (k % 2 == 1) {
-      a = sign * 8.0 / (std::numbers::pi * std::numbers::pi * k * k);
+      a = (k % 4 == 3 ? -8.0 : 8.0) / (std::numbers::pi * std::numbers::pi * k * k);
     }
   }
   return amplitudes;
@@ -62,7 +61,7 @@ std::vector<double> oneCycle(Shape shape, int points, int harmonics) {
     cycle = harmonicSum(seriesOf(shape, harmonics), points);
     const double largest = std::abs(*std::max_element(
         cycle.begin(), cycle.end(), [](double a, double b) { return std::abs(a) < std::abs(b); }));
-    if (largest > 0.0) {  // no harmonic fits: silence
+    if (largest > 0.0) {  // a loop too short for even its fundamental stays silent
       for (double& x : cycle) x /= largest;
     }
     return cycle;
