@@ -35,6 +35,28 @@ void BM_RenderPeriod(benchmark::State& bench) {
 }
 BENCHMARK(BM_RenderPeriod)->Arg(48000)->Arg(48480)->Arg(96000)->Arg(200000);
 
+// The same period with every motion running: the gain swinging at its fastest (the
+// modulation bar at 100), the rate wobbling by 1 % and gliding, so the rate moves every frame.
+void BM_RenderMovingPeriod(benchmark::State& bench) {
+  Mixer mixer(48000, 2);
+  SoundBuffer buffer(mixer, BufferDesc{BufferDesc::kToneBuffer, 16368},
+                     WaveFormat::pcm8Mono(48000));
+  buffer.play();
+  buffer.setGainSwing(Swing{-1.0, 1.0, 200.0, 1.0, true});
+  if (bench.range(0) != 0) {
+    buffer.setRateSwing(Swing{0.99, 1.01, 0.1, 1.0, false});
+    buffer.setGlide(Glide{9600.0, 96000.0, 3600.0, 0.0});
+  }
+  buffer.writeBuffer(someSamples());
+  std::vector<float> out(512 * 2);
+  for (auto _ : bench) {
+    mixer.render(out.data(), 512);
+    benchmark::DoNotOptimize(out.data());
+  }
+  bench.SetItemsProcessed(bench.iterations() * 512);
+}
+BENCHMARK(BM_RenderMovingPeriod)->ArgName("rate_moves")->Arg(0)->Arg(1);
+
 // Each period starts with a new buffer taking over from a sounding one (the making of the
 // buffer, UI-thread work, is not timed).
 void BM_RenderCrossfadePeriod(benchmark::State& bench) {

@@ -1,10 +1,9 @@
-// Amplitude modulation as it runs in the window: the speed bar at 100 asks for a tick every
-// millisecond, and every tick rebuilds the whole buffer (here 32768 bytes) and redraws the
-// oscilloscope. The benchmark runs the real event loop of a shown (offscreen) window for about
-// a second per iteration and reports how many ticks actually ran per second and what share of
-// one core the process used meanwhile. The window renders no sound (offline device), so the
-// figures are the user-interface thread's alone. BM_Bare1msTimerTicks is the yardstick: an
-// empty 1 ms timer in the same event loop, the most ticks this machine's timers deliver.
+// Amplitude modulation as it runs in the window, beside a steady tone: the output moves the
+// gain itself, and the window only redraws the oscilloscope at the screen's pace. Each
+// benchmark runs the real event loop of a shown (offscreen) window for about a second per
+// iteration and reports the share of one core the process used meanwhile. The window renders
+// no sound (offline device), so the figures are the user-interface thread's alone;
+// BM_RenderPeriod and BM_RenderModulatedPeriod (bench/audio) give the output's side.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -29,16 +28,12 @@ double processCpuSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// Runs the event loop about a second per iteration and reports the ticks `timer` made per
-// second, the share of one core the process used, and the milliseconds between ticks.
-void countTicks(benchmark::State& bench, QTimer& timer) {
-  long ticks = 0;
-  const auto counter = QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+// Runs the event loop about a second per iteration and reports the share of one core the
+// process used.
+void measureCore(benchmark::State& bench) {
   double wallSeconds = 0.0;
   double cpuSeconds = 0.0;
-  long counted = 0;
   for (auto _ : bench) {
-    const long ticksBefore = ticks;
     const double cpuBefore = processCpuSeconds();
     const auto wallBefore = std::chrono::steady_clock::now();
     QEventLoop loop;
@@ -47,25 +42,14 @@ void countTicks(benchmark::State& bench, QTimer& timer) {
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallBefore;
     wallSeconds += wall.count();
     cpuSeconds += processCpuSeconds() - cpuBefore;
-    counted += ticks - ticksBefore;
     bench.SetIterationTime(wall.count());
   }
-  QObject::disconnect(counter);
-  bench.counters["ticks_per_s"] = benchmark::Counter(static_cast<double>(counted) / wallSeconds);
   bench.counters["core_share"] = benchmark::Counter(cpuSeconds / wallSeconds);
-  bench.counters["ms_per_tick"] =
-      benchmark::Counter(counted > 0 ? wallSeconds * 1000.0 / static_cast<double>(counted) : 0.0);
 }
 
-void BM_Bare1msTimerTicks(benchmark::State& bench) {
-  QTimer timer;
-  timer.setTimerType(Qt::PreciseTimer);
-  timer.start(1);
-  countTicks(bench, timer);
-}
-BENCHMARK(BM_Bare1msTimerTicks)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-void BM_AmplitudeModulationTicks(benchmark::State& bench) {
+// The window playing 750 Hz into 32768 bytes, with the modulation bar at `bar` (0: a steady
+// tone).
+void BM_WindowTone(benchmark::State& bench) {
   GeneratorWindow window;
   window.load([] { return SoundDevice::openOffline(48000, 1); });
   window.show();
@@ -78,16 +62,14 @@ void BM_AmplitudeModulationTicks(benchmark::State& bench) {
     bench.SkipWithError("the tone does not fill 32768 bytes");
     return;
   }
-
-  form.hscMod->setValue(100);
-  if (!form.tmrMod->isActive() || form.tmrMod->interval() != 1) {
-    bench.SkipWithError("the bar at 100 did not start the 1 ms timer");
-    return;
-  }
-  countTicks(bench, *form.tmrMod);
+  form.hscMod->setValue(static_cast<int>(bench.range(0)));
+  measureCore(bench);
   form.hscMod->setValue(0);
 }
-BENCHMARK(BM_AmplitudeModulationTicks)
+BENCHMARK(BM_WindowTone)
+    ->ArgName("bar")
+    ->Arg(0)
+    ->Arg(100)
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

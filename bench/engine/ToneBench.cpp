@@ -1,6 +1,5 @@
-// The cost of rebuilding the tone. Amplitude modulation rebuilds the tone every millisecond
-// with a new factor, so BM_GenerateTone measures exactly that (the samples are the same, the
-// factor is the output's gain); BM_GenerateNewTone builds a new tone every time, a sine of
+// The cost of rebuilding the tone. A new level rebuilds it with the same samples (the level is
+// the output's gain), so BM_GenerateTone measures that; BM_GenerateNewTone builds a new tone every time, a sine of
 // another frequency. BM_PlainSineLoop is the per-sample formula written plainly (sin, scale,
 // round, store) over the same count, the yardstick both are compared with.
 #include <benchmark/benchmark.h>
@@ -26,8 +25,11 @@ void BM_GenerateTone(benchmark::State& bench) {
   if (generator.state().bufferDesc.bufferBytes != bench.range(0)) {
     bench.SkipWithError("unexpected count");
   }
-  generator.modulationBarMoved(100);  // the fastest swing: a new factor on every tick
-  for (auto _ : bench) generator.modulationTick(100);
+  bool other = false;
+  for (auto _ : bench) {
+    generator.levelChanged(other ? 49 : 50);
+    other = !other;
+  }
   bench.SetItemsProcessed(bench.iterations() * bench.range(0));
 }
 BENCHMARK(BM_GenerateTone)->Arg(32768);

@@ -1,7 +1,8 @@
 // How regular chop's gate is as the user hears it from the whole program, with the window as
-// busy as it gets: modulation at full speed rebuilds the tone every millisecond, and the chop
-// mark knob is turned a step back and forth every 5 ms (a drag that leaves the half-mark
-// pattern as it is), while the fastest chop (17 pulses a second) gates the tone for a second.
+// busy as it gets: modulation at full speed (the output moves its gain, the window redraws the
+// oscilloscope at the screen's pace), and the chop mark knob is turned a step back and forth
+// every 5 ms (a drag that leaves the half-mark pattern as it is), while the fastest chop (17
+// pulses a second) gates the tone for a second.
 // SDL's disk driver, paced like a sound card, records what the device plays; the counter gives
 // the spread of the rising edges around the regular grid that fits them best, in milliseconds.
 #include <benchmark/benchmark.h>
@@ -40,8 +41,8 @@ void BM_ChopEdgeSpreadWindowBusy(benchmark::State& bench) {
       form.hscMod->setValue(form.hscMod->maximum());
       QTest::mouseClick(form.chkChop, Qt::LeftButton, {}, QPoint(6, 5));
 
-      int rebuilds = 0;
-      QObject::connect(form.tmrMod, &QTimer::timeout, [&rebuilds] { ++rebuilds; });
+      int redraws = 0;
+      QObject::connect(form.tmrMod, &QTimer::timeout, [&redraws] { ++redraws; });
       QTimer drag;
       bool forth = true;
       QObject::connect(&drag, &QTimer::timeout, [&] {
@@ -51,7 +52,7 @@ void BM_ChopEdgeSpreadWindowBusy(benchmark::State& bench) {
       drag.start(kDragEveryMs);
       QTest::qWait(kRunMs);
       drag.stop();
-      bench.counters["modulation_ticks"] = rebuilds;
+      bench.counters["modulation_redraws"] = redraws;
       window.close();
     }
     const auto played = capture.read(channels);

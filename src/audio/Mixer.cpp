@@ -37,6 +37,7 @@ Mixer::Mixer(int deviceRate, int channels)
       gate_(deviceRate_) {
   fitToDeviceRate();
   gateLevel_.jumpTo(1.0f);
+  modulation_.jumpTo(1.0f);
 }
 
 void Mixer::setOutputFormat(int deviceRate, int channels) {
@@ -54,7 +55,11 @@ void Mixer::fitToDeviceRate() {
     setVoiceRate(*voice, voice->rate);
   }
   gateLevel_.setFrames(rampFrames);
+  modulation_.setFrames(rampFrames);
   gate_.setDeviceRate(deviceRate_);
+  // The glide goes on from where it stands, counted in the new rate's frames.
+  glideFrom_ = moving_.glide.elapsed;
+  glideFrames_ = 0;
 }
 
 std::uint64_t Mixer::claimVoice(std::int32_t ownRate, int sampleCount) {
@@ -65,15 +70,29 @@ std::uint64_t Mixer::claimVoice(std::int32_t ownRate, int sampleCount) {
   playing_.store(false);
   gain_.store(1.0f);
   rate_.store(ownRate);
-  const std::vector<std::uint8_t> silence(static_cast<std::size_t>(sampleCount), 128);
-  SampleBlock& block = blocks_.blockForWriting();
-  block.assign(id, silence, padding_, 1.0);
-  blocks_.publish(block);
+  claimedSize_ = sampleCount;
   return id;
 }
 
+void Mixer::publishClaimedSilence() {
+  if (claimedSize_ < 0) return;
+  const std::vector<std::uint8_t> silence(static_cast<std::size_t>(claimedSize_), 128);
+  publishSamples(voiceId_.load(), silence, 1.0);
+}
+
 void Mixer::releaseVoice(std::uint64_t id) {
-  if (ownsVoice(id)) playing_.store(false);
+  if (!ownsVoice(id)) return;
+  playing_.store(false);
+  publishClaimedSilence();
+  // Nothing is left to move, so the output may rest.
+  if (motion_.moving()) {
+    changeMotion(id, [](Motion& m) {
+      m.glideVoice = 0;
+      m.rateSwinging = false;
+      m.gainSwinging = false;
+      m.afterBlock = 0;
+    });
+  }
 }
 
 void Mixer::setPlaying(std::uint64_t id, bool playing) {
@@ -95,7 +114,9 @@ void Mixer::publishSamples(std::uint64_t id, std::span<const std::uint8_t> bytes
   if (!ownsVoice(id)) return;
   SampleBlock& block = blocks_.blockForWriting();
   block.assign(id, bytes, padding_, std::clamp(pitchTrim, kMinPitchTrim, kMaxPitchTrim));
+  block.serial = ++blocksPublished_;
   blocks_.publish(block);
+  claimedSize_ = -1;
 }
 
 void Mixer::setGate(std::uint64_t id, const GatePattern& pattern) {
@@ -106,6 +127,67 @@ void Mixer::setGate(std::uint64_t id, const GatePattern& pattern) {
 
 void Mixer::clearGate(std::uint64_t id) {
   if (ownsVoice(id)) gateWord_.store(0);
+}
+
+template <class Change>
+void Mixer::changeMotion(std::uint64_t id, Change change) {
+  if (!ownsVoice(id)) return;
+  const bool wasMoving = motion_.moving();
+  change(motion_);
+  ++motion_.count;
+  if (motion_.moving() && !wasMoving && wakeUp_) wakeUp_();
+  motions_.publish(motion_);
+}
+
+void Mixer::setGlide(std::uint64_t id, const Glide& glide) {
+  changeMotion(id, [&](Motion& m) {
+    m.glideVoice = id;
+    ++m.glideStart;
+    m.glide = glide;
+    m.afterBlock = blocksPublished_ + 1;
+  });
+}
+
+void Mixer::clearGlide(std::uint64_t id) {
+  changeMotion(id, [this](Motion& m) {
+    m.glideVoice = 0;
+    m.afterBlock = blocksPublished_ + 1;
+  });
+}
+
+void Mixer::setRateSwing(std::uint64_t id, const Swing& swing) {
+  changeMotion(id, [&](Motion& m) {
+    m.rateSwinging = true;
+    m.rateSwing = swing;
+  });
+}
+
+void Mixer::clearRateSwing(std::uint64_t id) {
+  changeMotion(id, [](Motion& m) { m.rateSwinging = false; });
+}
+
+void Mixer::setGainSwing(std::uint64_t id, const Swing& swing) {
+  changeMotion(id, [&](Motion& m) {
+    m.gainSwinging = true;
+    m.gainSwing = swing;
+  });
+}
+
+void Mixer::clearGainSwing(std::uint64_t id) {
+  changeMotion(id, [](Motion& m) { m.gainSwinging = false; });
+}
+
+double Mixer::glideElapsed() const {
+  if (glideStartTaken_.load() != motion_.glideStart) return motion_.glide.elapsed;
+  return glideElapsed_.load();
+}
+
+SwingPlace Mixer::rateSwingPlace() const {
+  return motionTaken_.load() == motion_.count ? rateSwingPlace_.load() : motion_.rateSwing.place();
+}
+
+SwingPlace Mixer::gainSwingPlace() const {
+  return motionTaken_.load() == motion_.count ? gainSwingPlace_.load() : motion_.gainSwing.place();
 }
 
 std::span<const float> Mixer::voiceSamples() const {
@@ -120,15 +202,91 @@ float Mixer::cutoffFor(double step) {
 }
 
 void Mixer::setVoiceRate(Voice& voice, std::int32_t rate) const noexcept {
-  const double trim = voice.block != nullptr ? voice.block->pitchTrim : 1.0;
   voice.rate = rate;
-  voice.step = static_cast<double>(rate) * trim / deviceRate_;
+  setVoiceStep(voice, rate);
+}
+
+void Mixer::setVoiceStep(Voice& voice, double rate) const noexcept {
+  const double trim = voice.block != nullptr ? voice.block->pitchTrim : 1.0;
+  voice.step = rate * trim / deviceRate_;
   voice.cutoff = cutoffFor(voice.step);
+}
+
+namespace {
+
+// A swing as the output runs it: switched on it starts from where it was set to stand;
+// given new figures while it runs, it goes on from where it stands.
+void followSwing(bool on, const Swing& figures, bool& running, Swing& swing) noexcept {
+  if (on && running) {
+    swing.retune(figures);
+  } else if (on) {
+    swing = figures;
+  }
+  running = on;
+}
+
+}  // namespace
+
+void Mixer::followMotion() noexcept {
+  if (motions_.take(waiting_)) motionWaits_ = true;
+  if (!motionWaits_ || waiting_.afterBlock > blockTaken_) return;
+  motionWaits_ = false;
+  const Motion& set = waiting_;
+  const bool rateMoved = rateMoves();
+  if (set.glideVoice == 0 || set.glideStart != moving_.glideStart) {
+    moving_.glide = set.glide;
+    moving_.glideStart = set.glideStart;
+    glideFrom_ = set.glide.elapsed;
+    glideFrames_ = 0;
+  }
+  moving_.glideVoice = set.glideVoice;
+  followSwing(set.rateSwinging, set.rateSwing, moving_.rateSwinging, moving_.rateSwing);
+  followSwing(set.gainSwinging, set.gainSwing, moving_.gainSwinging, moving_.gainSwing);
+  if (!moving_.gainSwinging) modulation_.setTarget(1.0f);
+  moving_.count = set.count;
+  // A rate that stops moving returns to the one set.
+  if (rateMoved && !rateMoves()) setVoiceRate(current_, current_.rate);
+}
+
+bool Mixer::rateMoves() const noexcept {
+  return (moving_.glideVoice != 0 && moving_.glideVoice == current_.id) || moving_.rateSwinging;
+}
+
+double Mixer::movedRate() const noexcept {
+  const bool gliding = moving_.glideVoice != 0 && moving_.glideVoice == current_.id;
+  const double rate = (gliding ? moving_.glide.rate() : current_.rate) *
+                      (moving_.rateSwinging ? moving_.rateSwing.value : 1.0);
+  return std::clamp(rate, static_cast<double>(kMinPlaybackRate),
+                    static_cast<double>(kMaxPlaybackRate));
+}
+
+float Mixer::nextModulation() noexcept {
+  if (moving_.gainSwinging) modulation_.jumpTo(static_cast<float>(moving_.gainSwing.value));
+  return modulation_.next();
+}
+
+void Mixer::moveOn(int frames) noexcept {
+  const double seconds = static_cast<double>(frames) / deviceRate_;
+  if (moving_.glideVoice != 0) {
+    glideFrames_ += frames;
+    moving_.glide.elapsed = glideFrom_ + static_cast<double>(glideFrames_) / deviceRate_;
+  }
+  if (moving_.rateSwinging) moving_.rateSwing.advance(seconds);
+  if (moving_.gainSwinging) moving_.gainSwing.advance(seconds);
+}
+
+void Mixer::reportMotion() noexcept {
+  glideElapsed_.store(moving_.glide.elapsed);
+  glideStartTaken_.store(moving_.glideStart);
+  rateSwingPlace_.store(moving_.rateSwing.place());
+  gainSwingPlace_.store(moving_.gainSwing.place());
+  motionTaken_.store(moving_.count);
 }
 
 bool Mixer::takeBlock() noexcept {
   const SampleBlock* block = blocks_.acquireForReading();
   if (block == nullptr) return false;
+  blockTaken_ = block->serial;
   if (block->bufferId == current_.id) {
     // The same buffer rewritten: the position carries on, at the new samples' trim.
     current_.block = block;
@@ -209,7 +367,9 @@ float Mixer::next(Voice& voice) const noexcept {
 }
 
 void Mixer::renderSpan(float* out, int frames) noexcept {
+  const bool moving = moving_.moving();
   for (int f = 0; f < frames; ++f) {
+    if (moving && rateMoves()) setVoiceStep(current_, movedRate());
     float value = next(current_);
     if (fadeLeft_ > 0) {
       const float outgoing = static_cast<float>(fadeLeft_) / static_cast<float>(fadeFrames_);
@@ -221,21 +381,28 @@ void Mixer::renderSpan(float* out, int frames) noexcept {
     }
     // The band-limited reconstruction of a full-scale square or sawtooth overshoots at its
     // jumps (by up to about 9 %); the output never leaves full scale.
-    value = std::clamp(value * gateLevel_.next(), -1.0f, 1.0f);
+    value = std::clamp(value * gateLevel_.next() * nextModulation(), -1.0f, 1.0f);
     for (int c = 0; c < channels_; ++c) out[f * channels_ + c] = value;
+    if (moving) moveOn(1);
   }
 }
 
 void Mixer::render(float* out, int frames) noexcept {
   const bool started = fadeLeft_ == 0 && takeBlock();
   takeSettings(started);
+  followMotion();
   gate_.follow(gateWord_.load());
 
   if (!current_.playing && current_.level.silent() && fadeLeft_ == 0) {
     quiet_.store(true);
     std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * channels_, 0.0f);
-    gate_.advance(frames);  // the grid goes on while nothing sounds
+    // Time goes on while nothing sounds: the gate's grid and every motion.
+    gate_.advance(frames);
     gateLevel_.jumpTo(gate_.open() ? 1.0f : 0.0f);
+    moveOn(frames);
+    modulation_.jumpTo(moving_.gainSwinging ? static_cast<float>(moving_.gainSwing.value)
+                                            : 1.0f);
+    reportMotion();
     return;
   }
   quiet_.store(false);
@@ -246,6 +413,7 @@ void Mixer::render(float* out, int frames) noexcept {
     gate_.advance(span);
     done += span;
   }
+  reportMotion();
 }
 
 }  // namespace vexa

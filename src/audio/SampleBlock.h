@@ -11,6 +11,7 @@ namespace vexa {
 
 struct SampleBlock {
   std::uint64_t bufferId = 0;  // the buffer that wrote it; a new id restarts the loop at 0
+  std::uint64_t serial = 0;    // counts the blocks published, from 1
   int size = 0;                // samples in one loop
   int padding = 0;             // wrapped samples kept before index 0 and after size - 1
   double pitchTrim = 1.0;      // how much faster than its playback rate the loop plays

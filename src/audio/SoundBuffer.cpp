@@ -23,6 +23,17 @@ std::int32_t checkedByteCount(const BufferDesc& desc) {
   return desc.bufferBytes;
 }
 
+bool playable(double rate) {
+  return rate >= kMinPlaybackRate && rate <= kMaxPlaybackRate;
+}
+
+// Written so that NaNs are refused too.
+bool validSwing(const Swing& swing, double lowest, double highest) {
+  return swing.low >= lowest && swing.high <= highest && swing.low <= swing.high &&
+         swing.value >= swing.low && swing.value <= swing.high && swing.speed >= 0.0 &&
+         std::isfinite(swing.speed);
+}
+
 }  // namespace
 
 SoundBuffer::SoundBuffer(Mixer& mixer, const BufferDesc& desc, const WaveFormat& format)
@@ -66,6 +77,36 @@ AudioResult SoundBuffer::setGate(const GatePattern& pattern) {
 }
 
 void SoundBuffer::clearGate() { mixer_.clearGate(id_); }
+
+AudioResult SoundBuffer::setGlide(const Glide& glide) {
+  const bool valid = playable(glide.from) && playable(glide.to) && glide.seconds >= 0.0 &&
+                     glide.elapsed >= 0.0 && std::isfinite(glide.seconds + glide.elapsed);
+  if (!valid) return AudioResult::InvalidParam;
+  mixer_.setGlide(id_, glide);
+  return AudioResult::Ok;
+}
+
+void SoundBuffer::clearGlide() { mixer_.clearGlide(id_); }
+
+AudioResult SoundBuffer::setRateSwing(const Swing& swing) {
+  if (!validSwing(swing, 0.0, 2.0) || !(swing.low > 0.0)) return AudioResult::InvalidParam;
+  mixer_.setRateSwing(id_, swing);
+  return AudioResult::Ok;
+}
+
+void SoundBuffer::clearRateSwing() { mixer_.clearRateSwing(id_); }
+
+AudioResult SoundBuffer::setGainSwing(const Swing& swing) {
+  if (!validSwing(swing, -1.0, 1.0)) return AudioResult::InvalidParam;
+  mixer_.setGainSwing(id_, swing);
+  return AudioResult::Ok;
+}
+
+void SoundBuffer::clearGainSwing() { mixer_.clearGainSwing(id_); }
+
+double SoundBuffer::glideElapsed() const { return mixer_.glideElapsed(); }
+SwingPlace SoundBuffer::rateSwingPlace() const { return mixer_.rateSwingPlace(); }
+SwingPlace SoundBuffer::gainSwingPlace() const { return mixer_.gainSwingPlace(); }
 
 float SoundBuffer::gainFor(std::int32_t hundredthsDb) {
   if (hundredthsDb <= kVolumeSilent) return 0.0f;

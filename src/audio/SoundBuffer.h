@@ -4,7 +4,9 @@
 // it (releasing it) silences it.
 //
 // A new buffer is stopped, at full volume (0), amplitude 1 and its format's own rate, and holds
-// silence.
+// silence. It reaches the output with its first write (or when it is released); until then the
+// buffer it replaces sounds on, so what is set before that write is in force from its first
+// frame.
 // When it replaces a sounding buffer, the old one fades out over a few milliseconds while the
 // new one starts (Mixer), so a change of tone does not click.
 // Requests the device refuses (a volume or rate out of range, a write of the wrong size) return
@@ -16,6 +18,8 @@
 #include <span>
 
 #include "audio/AudioFormat.h"
+#include "audio/Glide.h"
+#include "audio/Swing.h"
 
 namespace vexa {
 
@@ -72,6 +76,27 @@ class SoundBuffer {
   AudioResult setGate(const GatePattern& pattern);
   // Ends the gate: the output sounds at the buffer's volume again, after the short ramp.
   void clearGate();
+
+  // --- what moves on the output's own clock, frame by frame ---
+  // Moves the playback rate in a straight line from `glide.from` to `glide.to` over
+  // `glide.seconds`, starting `glide.elapsed` into it, then holds `glide.to`; meanwhile the
+  // rate of setFrequency waits. The glide (and its end) take effect with the next write, whose
+  // samples are made for it. Rates outside kMinPlaybackRate..kMaxPlaybackRate, or times below
+  // 0, are refused.
+  AudioResult setGlide(const Glide& glide);
+  void clearGlide();
+  // Multiplies the playback rate by `swing` (limits above 0, at most 2). A swing set while
+  // one runs keeps its place and direction.
+  AudioResult setRateSwing(const Swing& swing);
+  void clearRateSwing();
+  // Multiplies the output by `swing` (limits -1 to +1), like the amplitude; when it ends the
+  // gain ramps back.
+  AudioResult setGainSwing(const Swing& swing);
+  void clearGainSwing();
+  // How far the glide has gone, and where the swings stand, on the output's clock.
+  double glideElapsed() const;
+  SwingPlace rateSwingPlace() const;
+  SwingPlace gainSwingPlace() const;
 
   // The gain a volume stands for: 10^(v / 2000), and exactly 0 at kVolumeSilent.
   static float gainFor(std::int32_t hundredthsDb);

@@ -3,7 +3,7 @@
 namespace vexa {
 
 AmpModBar hscModMoved(std::int16_t value, float ampFactor) {
-  if (value != 0) return {1, ampFactor, false};
+  if (value != 0) return {kModRefreshMs, ampFactor, false};
   return {0, 1.0f, ampFactor != 1.0f};
 }
 
@@ -15,22 +15,19 @@ float ampModStep(std::int16_t value) {
   return 0.2f / static_cast<float>(101 - value);
 }
 
-float AmplitudeModulation::tick(float ampFactor, std::int16_t value) {
-  const float step = ampModStep(value);
-  if (ampDirection_ < 0) {
-    ampFactor -= step;
-    if (ampFactor < -1.0f) {
-      ampFactor = -1.0f;
-      ampDirection_ = 1;
-    }
-  } else {
-    ampFactor += step;
-    if (ampFactor > 1.0f) {
-      ampFactor = 1.0f;
-      ampDirection_ = -1;
-    }
-  }
-  return ampFactor;
+Swing AmplitudeModulation::envelope(float ampFactor, std::int16_t value) const {
+  Swing swing;
+  swing.low = -1.0;
+  swing.high = 1.0;
+  swing.speed = ampModStep(value) * (1000.0 / kModStepMs);
+  swing.value = ampFactor;
+  swing.falling = ampDirection_ < 0;
+  return swing;
+}
+
+float AmplitudeModulation::takePlace(SwingPlace place) {
+  ampDirection_ = place.falling ? -1 : 1;
+  return place.value;
 }
 
 }  // namespace vexa

@@ -1,8 +1,9 @@
 #pragma once
-// Amplitude modulation: the amplitude factor runs as a triangle between +1 and -1, one step
-// per tick of a 1 ms timer, and the caller rebuilds the tone with it on every tick. The bar
-// value v (0 to 100) sets the speed: a step of 0.2 / (101 - v), so a half swing takes about
-// 10 x (101 - v) ticks; 0 switches the effect off.
+// Amplitude modulation: the amplitude factor runs as a triangle between +1 and -1 at one step
+// per millisecond. The bar value v (0 to 100) sets the speed: a step of 0.2 / (101 - v), so a
+// half swing takes 10 x (101 - v) ms; 0 switches the effect off. The output moves the factor
+// frame by frame as a gain (envelope()); the window's timer only reads back where it stands
+// (takePlace) and redraws what shows it, at the screen's pace.
 //
 // Pure arithmetic on the factor (a single-precision number from -1 to +1); no timer, no
 // buffer. UI thread only.
@@ -10,11 +11,19 @@
 #include <cstdint>
 #include <string>
 
+#include "audio/Swing.h"
+
 namespace vexa {
+
+// How often the window redraws what shows the modulation (the oscilloscope), milliseconds:
+// about the screen's pace; the sound does not wait for it.
+inline constexpr int kModRefreshMs = 20;
+// The time the factor takes for one step, milliseconds.
+inline constexpr int kModStepMs = 1;
 
 // What moving the bar (Scroll or Change) asks of the caller.
 struct AmpModBar {
-  int intervalMs;   // tmrMod interval: 1 while modulating, 0 = stopped (the timer must not tick)
+  int intervalMs;   // tmrMod interval: kModRefreshMs while modulating, 0 = stopped
   float ampFactor;  // the factor to store: 1 when switched off, otherwise unchanged
   bool rebuild;     // rebuild the tone now, because switching off changed the factor
 };
@@ -26,16 +35,18 @@ AmpModBar hscModMoved(std::int16_t value, float ampFactor);
 // plain whole number.
 std::string lblAmpModCaption(std::int16_t value);
 
-// The change of the factor per tick at bar value `value` (0 to 100), in single precision.
+// The change of the factor per kModStepMs at bar value `value` (0 to 100), in single
+// precision.
 float ampModStep(std::int16_t value);
 
 class AmplitudeModulation {
  public:
-  // One tick of tmrMod with the bar's present `value`: returns the next factor after
-  // `ampFactor`. The factor is clamped to +1 and -1, where the direction turns. A direction of
-  // 0 (the start) counts as rising, so the first tick from a factor of 1 clamps it to 1 and
-  // the swing starts falling. The caller stores the factor and rebuilds the tone.
-  float tick(float ampFactor, std::int16_t value);
+  // The envelope for the output at bar `value` (1 to 100): a triangle between -1 and +1 at
+  // ampModStep(value) per kModStepMs, from `ampFactor` in the stored direction. A direction of
+  // 0 (the start) counts as rising, so from a factor of 1 the swing turns at once and falls.
+  Swing envelope(float ampFactor, std::int16_t value) const;
+  // Where the output's envelope stands now: returns the factor, and the direction is kept.
+  float takePlace(SwingPlace place);
 
   // Negative while falling, otherwise rising; kept when the effect is switched off.
   std::int16_t ampDirection() const { return ampDirection_; }

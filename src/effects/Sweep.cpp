@@ -1,5 +1,6 @@
 #include "effects/Sweep.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -13,6 +14,7 @@ namespace vexa {
 namespace {
 
 constexpr std::int16_t kTicksPerDisplay = 11;
+constexpr double kTickSeconds = kSweepIntervalMs / 1000.0;
 
 }  // namespace
 
@@ -52,6 +54,22 @@ SweepTick Sweep::tick(float frequency) {
     result.endFrequency = fields_.sweepEnd;
   }
   return result;
+}
+
+std::int32_t Sweep::ticksDueAt(double elapsed) const {
+  // A hair of slack, so that a tick due at a whole number of intervals is not missed by the
+  // rounding of the clock's seconds (a microsecond, far below a frame).
+  const double due = std::floor(elapsed / kTickSeconds + 1e-5);
+  return static_cast<std::int32_t>(std::clamp(due, 0.0, 2147483647.0));
+}
+
+Glide Sweep::glide(double elapsed) const {
+  return {fields_.sweepFirst, static_cast<double>(fields_.sweepLimit),
+          static_cast<double>(fields_.sweepTicks) * kTickSeconds, elapsed};
+}
+
+double Sweep::glidingFrequency(float frequency, double elapsed) const {
+  return glide(elapsed).rate() / fields_.sweepCentre * frequency;
 }
 
 bool Sweep::rescale(std::int32_t centre) {

@@ -1,15 +1,18 @@
 #pragma once
-// A running frequency sweep: one tick every kSweepIntervalMs sets the playback rate of that
-// tick. The rate of tick k (from 0) is the first rate + k x step, rounded once, so a step of any
-// size moves the pitch and rounding never accumulates. The sweep ends on the tick that
-// completes its requested number of ticks (its duration, to one tick), rising or falling.
+// A running frequency sweep. The output glides the playback rate in a straight line from the
+// first rate to the limit over the requested number of ticks of kSweepIntervalMs (glide()),
+// frame by frame on its own clock. The ticks keep the sweep's record in step with that clock
+// (ticksDueAt): the rate of tick k (from 0) is the first rate + k x step, rounded once, and
+// the sweep ends on the tick that completes its requested number of ticks (its duration, to
+// one tick), rising or falling.
 //
-// Rates are samples per second, frequencies hertz. No sound device, timer or display: the
-// caller applies what a tick returns. UI thread only.
+// Rates are samples per second, frequencies hertz, times seconds from the sweep's start. No
+// sound device, timer or display: the caller applies what a tick returns. UI thread only.
 
 #include <cstdint>
 #include <optional>
 
+#include "audio/Glide.h"
 #include "effects/SweepPlan.h"
 
 namespace vexa {
@@ -45,6 +48,11 @@ class Sweep {
 
   // One tick of tmrSweep; `frequency` is the tone now built (Hz), for the display.
   SweepTick tick(float frequency);
+  // The ticks that are due `elapsed` seconds after the start (of which ticksDone have run).
+  std::int32_t ticksDueAt(double elapsed) const;
+
+  // The glide of the playback rate for the output, `elapsed` seconds in.
+  Glide glide(double elapsed) const;
 
   // The sweep ended (by its last tick, or stopped from outside).
   void stop() { fields_.sweepDirection = -1; }
@@ -59,8 +67,11 @@ class Sweep {
   // The frequency the tone sounds at from the next tick: sweepCurrent / sweepCentre x
   // `frequency`, in whole hertz as the display shows it. Valid once a sweep has started.
   double displayedFrequency(float frequency) const;
-  // The frequency the tone sounds at now: sweepRate / sweepCentre x `frequency`.
+  // The frequency the tone sounds at after the last tick: sweepRate / sweepCentre x
+  // `frequency`.
   double soundingFrequency(float frequency) const;
+  // The frequency the tone sounds at on the glide, `elapsed` seconds in.
+  double glidingFrequency(float frequency, double elapsed) const;
 
   const SweepFields& fields() const { return fields_; }
 

@@ -32,20 +32,27 @@ void Wobbulation::follow(std::int32_t centreRate) {
   const double place = f.wobCentre != 0 ? static_cast<double>(f.wobCurrent) / f.wobCentre : 1.0;
   centre(centreRate);
   // A shallower swing pulls a place beyond its new limits back to the nearest one.
-  f.wobCurrent = std::clamp(roundToInt32(place * centreRate), f.wobLow - f.wobStep,
-                            f.wobHigh + f.wobStep);
+  f.wobCurrent = std::clamp(roundToInt32(place * centreRate), f.wobLow, f.wobHigh);
 }
 
-std::int32_t Wobbulation::tick() {
+Swing Wobbulation::swing() const {
+  const WobbulationFields& f = fields_;
+  if (f.wobCentre <= 0) return {};
+  const double centre = f.wobCentre;
+  Swing swing;
+  swing.low = f.wobLow / centre;
+  swing.high = f.wobHigh / centre;
+  swing.speed = f.wobStep / centre * (1000.0 / kWobIntervalMs);
+  swing.value = std::clamp(f.wobCurrent / centre, swing.low, swing.high);
+  swing.falling = f.wobFalling;
+  return swing;
+}
+
+void Wobbulation::takePlace(SwingPlace place) {
   WobbulationFields& f = fields_;
-  if (!f.wobFalling) {
-    f.wobCurrent += f.wobStep;
-    if (f.wobCurrent > f.wobHigh) f.wobFalling = true;
-  } else {
-    f.wobCurrent -= f.wobStep;
-    if (f.wobCurrent < f.wobLow) f.wobFalling = false;
-  }
-  return f.wobCurrent;
+  f.wobCurrent = std::clamp(roundToInt32(place.value * static_cast<double>(f.wobCentre)),
+                            f.wobLow, f.wobHigh);
+  f.wobFalling = place.falling;
 }
 
 void Wobbulation::centre(std::int32_t centreRate) {

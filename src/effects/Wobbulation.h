@@ -1,21 +1,25 @@
 #pragma once
-// Wobbulation: the playback rate swings up and down around a centre rate, one step per tick of
-// the 10 ms timer, so the pitch wavers without the samples being rebuilt. The rate rises from
-// the centre, goes one step past the upper limit, turns, goes one step past the lower limit,
-// turns again, and so on.
+// Wobbulation: the playback rate swings up and down around a centre rate, so the pitch wavers
+// without the samples being rebuilt. The rate rises from the centre to the upper limit, turns,
+// falls to the lower limit, turns again, and so on, at one step per 10 ms: the output moves it
+// frame by frame along that triangle (swing()), and the window's timer only reads back where
+// it stands (takePlace).
 //
 // Rates are samples per second (at most twice 48000 in this program, so the deviation of at
 // most one per cent always fits 16 bits). The depth is the knob value 0 to 100, read as
 // hundredths of one per cent of swing. Pure arithmetic, no sound device: the caller passes in
-// the nominal rate (never a rate a tick returned, or the swing would wander) and sets the rate
-// a tick returns. UI thread only, like every effect.
+// the nominal rate (never a wobbled rate, or the swing would wander) and hands the swing to
+// the output. UI thread only, like every effect.
 
 #include <cstdint>
 #include <string>
 
+#include "audio/Swing.h"
+
 namespace vexa {
 
-// Interval of the wobbulation timer, milliseconds.
+// The time the swing takes for one step, and the interval of the wobbulation timer,
+// milliseconds.
 inline constexpr int kWobIntervalMs = 10;
 
 // The wobbulation's own record.
@@ -23,10 +27,10 @@ struct WobbulationFields {
   std::int16_t wobDepthPercent = 0;  // last value of the depth knob, 0 to 100
   float wobDepth = 0.0f;             // wobDepthPercent / 100: swing in per cent of the centre
   std::int32_t wobCentre = 0;        // centre rate
-  std::int32_t wobCurrent = 0;       // the rate of the latest tick
+  std::int32_t wobCurrent = 0;       // the wobbled rate, as last read back from the output
   std::int32_t wobHigh = 0;          // wobCentre + deviation
   std::int32_t wobLow = 0;           // wobCentre - deviation
-  std::int16_t wobStep = 0;          // rate change per tick
+  std::int16_t wobStep = 0;          // rate change per kWobIntervalMs
   bool wobFalling = false;           // kept for the life of the window, also while off
 };
 
@@ -62,9 +66,13 @@ class Wobbulation {
   // nor jumps.
   void follow(std::int32_t centreRate);
 
-  // One timer tick: moves the rate one step and turns once it is past a limit. Returns the
-  // rate to set, also on the tick that passed the limit.
-  std::int32_t tick();
+  // The swing for the output: a factor on the centre rate between wobLow and wobHigh (over
+  // wobCentre), moving wobStep per kWobIntervalMs, from wobCurrent in the stored direction. A
+  // step of 0 holds the rate where it stands.
+  Swing swing() const;
+  // Where the output's swing stands now (a factor on the centre): wobCurrent and the
+  // direction follow it.
+  void takePlace(SwingPlace place);
 
   const WobbulationFields& fields() const { return fields_; }
 

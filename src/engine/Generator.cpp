@@ -76,7 +76,8 @@ void Generator::GenerateTone(float frequency, float level) {
     const std::int32_t oldOwnRate = ownRate();
     state_.bufferDesc.bufferBytes = count;
     state_.bufferDesc.flags = BufferDesc::kToneBuffer;
-    // The old buffer is released by the assignment and falls silent.
+    // The old buffer is released by the assignment; it sounds on until the new one's samples
+    // take over.
     state_.soundBuffer =
         state_.soundDevice->createSoundBuffer(state_.bufferDesc, state_.waveFormat);
     setBufferVolume(state_.attenuation);
@@ -84,14 +85,21 @@ void Generator::GenerateTone(float frequency, float level) {
     // the new rate's terms; if its rates cannot be carried over it ends, and the tone it was
     // built from plays (and shows) at the buffer's own rate.
     manualRate_ = 0;
-    if (sweep_.running() && ownRate() != oldOwnRate && !sweep_.rescale(ownRate())) {
-      sweep_.stop();
-      host_.stopTimer(EffectTimer::Sweep);
-    }
+    if (sweep_.running() && ownRate() != oldOwnRate && !sweep_.rescale(ownRate())) leaveSweep();
   }
   // The samples hold the shape at full scale and the pitch their loop has; the output plays
-  // them at the pitch asked for and at the level (and modulation factor) as one gain. A new
-  // level or factor alone (the modulation rebuilds every millisecond) writes no samples.
+  // them at the pitch asked for and at the level as one gain (the modulation and the chop
+  // move that gain on the output's clock). A new level alone writes no samples.
+  state_.soundBuffer->setAmplitude(level);
+  if (host_.onSwitchIsOn()) state_.soundBuffer->play();
+  CalculateWobbulation();
+  if (newBuffer) {
+    // A new buffer starts at its own rate; the nominal rate and a running sweep's glide carry
+    // over to it.
+    applyRate();
+    if (sweep_.running()) handOverGlide(sweepElapsed());
+  }
+  // The samples go last, so that a new buffer plays with all of the above from its first frame.
   const WrittenTone tone{*layout, state_.sampleRate, state_.shape,
                          layout->pitchTrim(frequency, state_.sampleRate)};
   if (newBuffer || !(tone == written_)) {
@@ -99,11 +107,6 @@ void Generator::GenerateTone(float frequency, float level) {
         synthesizer_.loop(tone.layout, tone.sampleRate, tone.shape), tone.pitchTrim);
     written_ = tone;
   }
-  state_.soundBuffer->setAmplitude(state_.ampFactor * level);
-  if (host_.onSwitchIsOn()) state_.soundBuffer->play();
-  CalculateWobbulation();
-  // A new buffer starts at its own rate; a running sweep's rate must carry over to it.
-  if (newBuffer) applyRate();
   host_.drawTrace(frequency, level);
 }
 

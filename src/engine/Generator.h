@@ -12,7 +12,9 @@
 //   little below half the rate): a frequency, a sample rate or a sweep that would need one is
 //   refused (the beep and a reason through GeneratorHost::refuse) and
 //   nothing changes. The digit wheels compose 0.1 to 9999.9 Hz only.
-// - A sweep sounds only between its start and end. Its rates are set after the rebuild that
+// - Wobbulation, modulation and the sweep move on the output's own clock (see Mixer): the
+//   generator hands the output their figures and the timers read back where they stand.
+// - A sweep sounds only between its start and end. Its glide is set before the rebuild that
 //   starts it; a new buffer at another sample rate rescales it, so it goes on from the pitch it
 //   had reached; the rate bar or Command2 end it where it stands, a frequency entered by hand
 //   ends it on that frequency; its end (or End Sweep)
@@ -88,6 +90,7 @@ class Generator {
   // --- wobbulation and the manual rate ---
   void wobbleDepthChanged(std::int16_t nValue);
   void wobbulationSwitched(bool on);
+  // The wobbulation timer: reads back where the output's swing stands.
   void wobbulationTick();
   // The rate bar moved to `value` (a tenth of the rate). A rate the buffer refuses is ignored.
   void rateBarMoved(std::int32_t value);
@@ -103,13 +106,14 @@ class Generator {
   // --- amplitude modulation ---
   // The speed bar moved to `value` (0 stops the effect), dragged or released.
   void modulationBarMoved(std::int16_t value);
-  // One tick with the bar's present value.
-  void modulationTick(std::int16_t value);
+  // The modulation timer: reads back where the output's envelope stands and redraws the trace.
+  void modulationTick();
 
   // --- sweep ---
   // Start Sweep with the boxes' readings (hertz, hertz, ten-thousandths of a second): checks
   // them as a whole and refuses (the beep and a reason, nothing changed) or starts the sweep.
   void startSweep(float start, float end, std::int64_t duration);
+  // The sweep timer: the ticks due on the output's clock, the display, and the end.
   void sweepTick();
   // End Sweep: 1000 Hz, the buffer's own rate, the generator switched off.
   void endSweep();
@@ -121,6 +125,7 @@ class Generator {
   const Sweep& sweep() const { return sweep_; }
   bool wobbling() const { return wobbling_; }
   bool chopping() const { return chopping_; }
+  bool modulating() const { return modulating_; }
   // The rate the tone is meant to play at before wobbulation: see the rules above.
   std::int32_t nominalRate() const;
 
@@ -142,8 +147,17 @@ class Generator {
   float nominalPitch() const;
   // Re-centres wobbulation on the nominal rate and shows its read-outs.
   void CalculateWobbulation();
-  // Sets the rate the effects call for now: the wobbled rate while wobbling, else the nominal.
+  // Sets the nominal rate; the output wobbles it while wobbling.
   void applyRate();
+  // Hands the wobbulation's swing to the output while wobbling.
+  void handOverWobble();
+  // Takes the output's place of the swing (or the envelope) into the effect's record.
+  void readWobblePlace();
+  void readModulationPlace();
+  // Hands the sweep's glide, `elapsed` seconds in, to the output.
+  void handOverGlide(double elapsed);
+  // How far the running sweep has gone on the output's clock.
+  double sweepElapsed() const;
   void setBufferRate(std::int32_t rate);
   void setBufferVolume(std::int32_t volume);
   // Hands the chop's present gate to the output.
@@ -174,6 +188,7 @@ class Generator {
   Sweep sweep_;
   bool wobbling_ = false;
   bool chopping_ = false;
+  bool modulating_ = false;
   std::int32_t manualRate_ = 0;  // the rate bar's rate; 0 = the buffer's own
 };
 

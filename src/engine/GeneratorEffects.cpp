@@ -2,6 +2,7 @@
 // and the sweep, and the rules where they meet (see Generator.h).
 
 #include <algorithm>
+#include <optional>
 
 #include "common/NumberFormat.h"
 #include "common/Rounding.h"
@@ -21,35 +22,48 @@ float Generator::nominalPitch() const {
 }
 
 void Generator::CalculateWobbulation() {
+  readWobblePlace();
   host_.showWobbulation(wobbulation_.CalculateWobbulation(nominalRate(), nominalPitch()));
   host_.setTimerInterval(EffectTimer::Wobbulation, kWobIntervalMs);
+  handOverWobble();
 }
 
-void Generator::applyRate() {
-  setBufferRate(wobbling_ ? wobbulation_.fields().wobCurrent : nominalRate());
+void Generator::applyRate() { setBufferRate(nominalRate()); }
+
+void Generator::handOverWobble() {
+  if (wobbling_ && state_.soundBuffer) state_.soundBuffer->setRateSwing(wobbulation_.swing());
+}
+
+void Generator::readWobblePlace() {
+  if (wobbling_ && state_.soundBuffer) {
+    wobbulation_.takePlace(state_.soundBuffer->rateSwingPlace());
+  }
 }
 
 // --- wobbulation and the manual rate ---
 
 void Generator::wobbleDepthChanged(std::int16_t nValue) {
+  readWobblePlace();
   host_.showWobbulation(wobbulation_.depthChanged(nValue, nominalRate(), nominalPitch()));
   host_.setTimerInterval(EffectTimer::Wobbulation, kWobIntervalMs);
+  handOverWobble();
 }
 
 void Generator::wobbulationSwitched(bool on) {
+  readWobblePlace();  // the direction is kept for the next start
   wobbling_ = on;
   if (on) {
     wobbulation_.start(nominalRate());
+    handOverWobble();
     host_.startTimer(EffectTimer::Wobbulation, kWobIntervalMs);
   } else {
     host_.stopTimer(EffectTimer::Wobbulation);
+    if (state_.soundBuffer) state_.soundBuffer->clearRateSwing();
     applyRate();
   }
 }
 
-void Generator::wobbulationTick() {
-  if (wobbling_) setBufferRate(wobbulation_.tick());
-}
+void Generator::wobbulationTick() { readWobblePlace(); }
 
 void Generator::rateBarMoved(std::int32_t value) {
   const std::int64_t rate = static_cast<std::int64_t>(value) * 10;
@@ -105,19 +119,38 @@ void Generator::setBufferGate() {
 // --- amplitude modulation ---
 
 void Generator::modulationBarMoved(std::int16_t value) {
+  readModulationPlace();
   const AmpModBar bar = hscModMoved(value, state_.ampFactor);
   state_.ampFactor = bar.ampFactor;
-  if (bar.intervalMs > 0) {
-    host_.startTimer(EffectTimer::Modulation, bar.intervalMs);
+  const bool wasModulating = modulating_;
+  modulating_ = bar.intervalMs > 0;
+  if (modulating_) {
+    // A new speed goes on from where the envelope stands.
+    if (state_.soundBuffer) {
+      state_.soundBuffer->setGainSwing(modulation_.envelope(state_.ampFactor, value));
+    }
+    if (wasModulating) {
+      host_.setTimerInterval(EffectTimer::Modulation, bar.intervalMs);
+    } else {
+      host_.startTimer(EffectTimer::Modulation, bar.intervalMs);
+    }
   } else {
     host_.stopTimer(EffectTimer::Modulation);
+    if (state_.soundBuffer) state_.soundBuffer->clearGainSwing();
   }
   if (bar.rebuild) rebuild();
 }
 
-void Generator::modulationTick(std::int16_t value) {
-  state_.ampFactor = modulation_.tick(state_.ampFactor, value);
-  rebuild();
+void Generator::modulationTick() {
+  if (!modulating_) return;
+  readModulationPlace();
+  host_.drawTrace(state_.frequency, state_.level);
+}
+
+void Generator::readModulationPlace() {
+  if (modulating_ && state_.soundBuffer) {
+    state_.ampFactor = modulation_.takePlace(state_.soundBuffer->gainSwingPlace());
+  }
 }
 
 // --- sweep ---
@@ -133,27 +166,47 @@ void Generator::startSweep(float start, float end, std::int64_t duration) {
   wobbulationSwitched(false);
   sweep_.start(plan);
   state_.frequency = plan.frequency;
-  if (state_.soundBuffer) state_.soundBuffer->stop();
-  // Set after the rebuild, which may make a new buffer that starts at its own rate.
+  // The glide is in force before the samples it plays arrive (a new buffer takes it over).
+  // The buffer plays on meanwhile: the rebuild replaces it without a gap.
+  handOverGlide(0.0);
   rebuild();
   applyRate();
   host_.showFrequency(sweep_.displayedFrequency(state_.frequency));
   host_.startTimer(EffectTimer::Sweep, kSweepIntervalMs);
 }
 
+void Generator::handOverGlide(double elapsed) {
+  if (!state_.soundBuffer) return;
+  state_.soundBuffer->setGlide(sweep_.glide(elapsed));
+  written_ = {};  // the glide comes with the next samples, so there must be some
+}
+
+double Generator::sweepElapsed() const {
+  return state_.soundBuffer ? state_.soundBuffer->glideElapsed() : 0.0;
+}
+
 void Generator::sweepTick() {
   if (!sweep_.running()) return;
-  const SweepTick step = sweep_.tick(state_.frequency);
-  if (step.endFrequency) return finishSweep(*step.endFrequency);
-  if (wobbling_) wobbulation_.follow(step.rate);
-  setBufferRate(wobbling_ ? wobbulation_.fields().wobCurrent : step.rate);
-  if (step.display) host_.showFrequency(*step.display);
+  // The output glides on its own clock; the ticks due by now catch the record up with it.
+  const std::int32_t due = sweep_.ticksDueAt(sweepElapsed());
+  std::optional<double> display;
+  while (sweep_.fields().ticksDone < due) {
+    const SweepTick step = sweep_.tick(state_.frequency);
+    if (step.endFrequency) return finishSweep(*step.endFrequency);
+    if (wobbling_) wobbulation_.follow(step.rate);
+    setBufferRate(step.rate);
+    if (step.display) display = step.display;
+  }
+  if (display) host_.showFrequency(*display);
 }
 
 void Generator::leaveSweep() {
   sweep_.stop();
   host_.stopTimer(EffectTimer::Sweep);
   manualRate_ = 0;
+  if (!state_.soundBuffer) return;
+  state_.soundBuffer->clearGlide();
+  written_ = {};  // the glide ends with the next samples, so there must be some
 }
 
 void Generator::finishSweep(float frequency) {
@@ -166,7 +219,7 @@ void Generator::finishSweep(float frequency) {
 
 void Generator::stopSweepWhereItStands() {
   if (!sweep_.running()) return;
-  const double reached = sweep_.soundingFrequency(state_.frequency);
+  const double reached = sweep_.glidingFrequency(state_.frequency, sweepElapsed());
   const float tenths = static_cast<float>(roundHalfEven(reached * 10.0) / 10.0);
   finishSweep(std::clamp(tenths, 0.1f, 9999.9f));
 }

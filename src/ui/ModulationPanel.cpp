@@ -19,11 +19,9 @@ ModulationPanel::ModulationPanel(const Form& form, Generator& generator, QObject
     generator.modulationBarMoved(v);
     caption->setText(QString::fromStdString(lblAmpModCaption(v)));
   });
-  // The bar is read anew on every tick (where its thumb stands, also while dragged), so its
-  // speed applies from the next tick on.
-  connect(form.tmrMod, &QTimer::timeout, this, [&generator, bar] {
-    generator.modulationTick(static_cast<std::int16_t>(bar->sliderPosition()));
-  });
+  // The output moves the envelope at the bar's speed (also while the thumb is dragged); the
+  // timer only redraws what shows it.
+  connect(form.tmrMod, &QTimer::timeout, this, [&generator] { generator.modulationTick(); });
 }
 
 }  // namespace vexa

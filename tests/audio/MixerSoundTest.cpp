@@ -46,9 +46,19 @@ TEST_F(MixerSound, StoppedAndNewBuffersAreSilent) {
   EXPECT_EQ(test::peak(capture(4096)), 0.0);
   buffer.play();
   EXPECT_GT(test::peak(capture(4096)), 0.9);
-  SoundBuffer replacement(mixer_, BufferDesc{BufferDesc::kToneBuffer, 100},
-                          WaveFormat::pcm8Mono(48000));
-  EXPECT_EQ(test::peak(capture(4096)), 0.0) << "a new buffer starts stopped and takes over";
+  {
+    SoundBuffer replacement(mixer_, BufferDesc{BufferDesc::kToneBuffer, 100},
+                            WaveFormat::pcm8Mono(48000));
+    EXPECT_GT(test::peak(capture(4096)), 0.9) << "the old one sounds until the new one's samples";
+    replacement.writeBuffer(sineBytes(100, 2, 1.0));
+    EXPECT_EQ(test::peak(capture(4096)), 0.0) << "a new buffer starts stopped and takes over";
+  }
+  play1000Hz(1.0);
+  EXPECT_GT(test::peak(capture(4096)), 0.9);
+  std::make_unique<SoundBuffer>(mixer_, BufferDesc{BufferDesc::kToneBuffer, 100},
+                                WaveFormat::pcm8Mono(48000))
+      .reset();
+  EXPECT_EQ(test::peak(capture(4096)), 0.0) << "a new buffer released unwritten takes over silent";
 }
 
 TEST_F(MixerSound, VolumeIsTenToTheVOver2000) {

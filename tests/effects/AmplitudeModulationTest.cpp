@@ -20,43 +20,43 @@ INSTANTIATE_TEST_SUITE_P(Table, AmpModStep,
                          ::testing::Values(StepCase{100, 0.2f}, StepCase{1, 0.002f},
                                            StepCase{51, 0.004f}, StepCase{0, 0.2f / 101.0f}));
 
-TEST(AmplitudeModulation, FirstTickClampsToOneAndStartsFalling) {
+TEST(AmplitudeModulation, FromFullScaleTheEnvelopeTurnsAtOnceAndFalls) {
   AmplitudeModulation mod;
-  EXPECT_EQ(mod.tick(1.0f, 100), 1.0f);
+  Swing envelope = mod.envelope(1.0f, 100);
+  EXPECT_EQ(envelope.low, -1.0);
+  EXPECT_EQ(envelope.high, 1.0);
+  envelope.advance(0.001);
+  EXPECT_NEAR(envelope.value, 0.8, 1e-6) << "a fifth per millisecond at bar 100";
+  EXPECT_TRUE(envelope.falling);
+}
+
+TEST(AmplitudeModulation, TheDirectionReadBackCarriesIntoTheNextEnvelope) {
+  AmplitudeModulation mod;
+  EXPECT_EQ(mod.takePlace(SwingPlace{-0.25f, true}), -0.25f);
   EXPECT_EQ(mod.ampDirection(), -1);
-  EXPECT_FLOAT_EQ(mod.tick(1.0f, 100), 0.8f);
+  const Swing falling = mod.envelope(-0.25f, 50);
+  EXPECT_TRUE(falling.falling);
+  EXPECT_EQ(falling.value, -0.25);
+  mod.takePlace(SwingPlace{0.5f, false});
+  EXPECT_FALSE(mod.envelope(0.5f, 50).falling);
 }
 
 class AmpModSwing : public ::testing::TestWithParam<std::int16_t> {};
 
-// Ticks from one turn to the next, checking the factor never leaves -1..+1.
-int ticksToTurn(AmplitudeModulation& mod, float& factor, std::int16_t value) {
-  const std::int16_t direction = mod.ampDirection();
-  int ticks = 0;
-  do {
-    factor = mod.tick(factor, value);
-    ++ticks;
-    EXPECT_GE(factor, -1.0f);
-    EXPECT_LE(factor, 1.0f);
-  } while (mod.ampDirection() == direction && ticks < 100000);
-  return ticks;
-}
-
-TEST_P(AmpModSwing, AHalfSwingTakesAboutTenTimesOneHundredAndOneLessTheValue) {
+// A half swing (from +1 to -1) takes 2 / step milliseconds: 10 x (101 - value).
+TEST_P(AmpModSwing, AHalfSwingTakesTenTimesOneHundredAndOneLessTheValueMilliseconds) {
   const std::int16_t value = GetParam();
-  const int expected = 10 * (101 - value);
+  const double half = 10.0 * (101 - value) / 1000.0;
   AmplitudeModulation mod;
-  float factor = mod.tick(1.0f, value);  // clamps at +1
-
-  int ticks = ticksToTurn(mod, factor, value);
-  EXPECT_EQ(factor, -1.0f);
-  EXPECT_GE(ticks, expected);
-  EXPECT_LE(ticks, expected + 1);
-
-  ticks = ticksToTurn(mod, factor, value);
-  EXPECT_EQ(factor, 1.0f);
-  EXPECT_GE(ticks, expected);
-  EXPECT_LE(ticks, expected + 1);
+  Swing envelope = mod.envelope(1.0f, value);
+  envelope.advance(half * 0.5);
+  EXPECT_NEAR(envelope.value, 0.0, 1e-4);
+  envelope.advance(half * 0.5);
+  EXPECT_NEAR(envelope.value, -1.0, 1e-4);
+  envelope.advance(half);
+  EXPECT_NEAR(envelope.value, 1.0, 1e-4);
+  EXPECT_GE(envelope.value, -1.0);
+  EXPECT_LE(envelope.value, 1.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, AmpModSwing, ::testing::Values(100, 91, 51, 1));
@@ -83,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Table, AmpModBarMoved,
                          ::testing::Values(BarCase{0, -0.4f, 0, 1.0f, true},
                                            BarCase{0, 0.0f, 0, 1.0f, true},
                                            BarCase{0, 1.0f, 0, 1.0f, false},
-                                           BarCase{1, -0.4f, 1, -0.4f, false},
-                                           BarCase{100, 1.0f, 1, 1.0f, false}));
+                                           BarCase{1, -0.4f, kModRefreshMs, -0.4f, false},
+                                           BarCase{100, 1.0f, kModRefreshMs, 1.0f, false}));
 
 TEST(AmplitudeModulation, CaptionIsThePlainWholeNumber) {
   EXPECT_EQ(lblAmpModCaption(0), "0");

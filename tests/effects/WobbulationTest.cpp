@@ -3,21 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
-
-#include <algorithm>
-#include <vector>
 
 namespace vexa {
 namespace {
 
-std::vector<std::int32_t> runTicks(Wobbulation& wob, int count) {
-  std::vector<std::int32_t> rates;
-  for (int i = 0; i < count; ++i) rates.push_back(wob.tick());
-  return rates;
+// The rate the output plays `seconds` after handing over the swing, for centre `centre`.
+std::int32_t rateAfter(Swing swing, double seconds, std::int32_t centre) {
+  swing.advance(seconds);
+  return static_cast<std::int32_t>(std::lround(swing.value * centre));
 }
 
-TEST(Wobbulation, SwingsAroundTheCentreOvershootingEachLimitByOneStep) {
+TEST(Wobbulation, SwingsBetweenTheLimitsAtOneStepPerTenMilliseconds) {
   Wobbulation wob;
   wob.depthChanged(50, 48000, 1000.0f);
   const WobbulationFields& f = wob.fields();
@@ -27,15 +25,21 @@ TEST(Wobbulation, SwingsAroundTheCentreOvershootingEachLimitByOneStep) {
   EXPECT_EQ(f.wobStep, 24);
   EXPECT_EQ(f.wobCurrent, 48000);
 
-  const std::vector<std::int32_t> rates = runTicks(wob, 11 + 22 + 3 * 44);
-  for (int tick = 1; tick <= 10; ++tick) EXPECT_EQ(rates[tick - 1], 48000 + 24 * tick) << tick;
-  EXPECT_EQ(rates[10], 48264);  // tick 11: one step past the upper limit, and turns
-  EXPECT_EQ(rates[11], 48240);
-  EXPECT_EQ(rates[32], 47736);  // 22 ticks later: one step past the lower limit
-  EXPECT_EQ(rates[33], 47760);
-  for (std::size_t i = 10; i + 44 < rates.size(); ++i) EXPECT_EQ(rates[i + 44], rates[i]) << i;
-  EXPECT_EQ(*std::max_element(rates.begin(), rates.end()), 48264);
-  EXPECT_EQ(*std::min_element(rates.begin(), rates.end()), 47736);
+  const Swing swing = wob.swing();
+  for (int ms = 0; ms <= 100; ms += 10) {
+    EXPECT_EQ(rateAfter(swing, ms / 1000.0, 48000), 48000 + 24 * ms / 10) << ms << " ms";
+  }
+  EXPECT_EQ(rateAfter(swing, 0.105, 48000), 48240 - 12) << "turned at the upper limit";
+  EXPECT_EQ(rateAfter(swing, 0.300, 48000), 47760) << "the lower limit";
+  EXPECT_EQ(rateAfter(swing, 0.500, 48000), 48240) << "a whole swing takes 400 ms";
+  std::int32_t lowest = 48000, highest = 48000;
+  for (int ms = 0; ms < 1000; ++ms) {
+    const std::int32_t rate = rateAfter(swing, ms / 1000.0, 48000);
+    lowest = std::min(lowest, rate);
+    highest = std::max(highest, rate);
+  }
+  EXPECT_EQ(highest, 48240) << "never past the band shown";
+  EXPECT_EQ(lowest, 47760);
 }
 
 struct DeviationCase {
@@ -70,10 +74,12 @@ struct StillCase {
 
 class WobbleStill : public ::testing::TestWithParam<StillCase> {};
 
-TEST_P(WobbleStill, AStepOfZeroSetsTheCentreOnEveryTick) {
+TEST_P(WobbleStill, AStepOfZeroHoldsTheCentre) {
   Wobbulation wob;
   wob.depthChanged(GetParam().depthPercent, GetParam().rate, 1000.0f);
-  for (std::int32_t rate : runTicks(wob, 100)) EXPECT_EQ(rate, GetParam().rate);
+  for (const double seconds : {0.0, 0.01, 0.5, 10.0}) {
+    EXPECT_EQ(rateAfter(wob.swing(), seconds, GetParam().rate), GetParam().rate) << seconds;
+  }
 }
 
 // Depth 0, and a deviation of 5 whose step of 0.5 rounds to 0.
@@ -108,11 +114,11 @@ INSTANTIATE_TEST_SUITE_P(Table, WobbleCaptions,
 
 // Switching the swing on again restarts it from the new centre; a rebuild of the tone (or the
 // depth knob) while it runs moves the centre but keeps the swing's place and direction, so
-// rebuilds as frequent as modulation's do not hold it at the centre.
+// frequent rebuilds do not hold it at the centre.
 struct RecentreCase {
   const char* name;
   bool switchedOnAgain;
-  std::int32_t firstTick;  // the rate of the first tick after re-centring on 24000
+  std::int32_t startRate;  // where the swing handed over after re-centring on 24000 starts
 };
 
 void PrintTo(const RecentreCase& c, std::ostream* os) { *os << c.name; }
@@ -123,41 +129,49 @@ TEST_P(WobbleRecentre, KeepsTheDirection) {
   Wobbulation wob;
   wob.depthChanged(50, 48000, 1000.0f);
   wob.start(48000);
-  runTicks(wob, 11);  // one step past the upper limit, 48264: now falling
+  Swing output = wob.swing();
+  output.advance(0.110);  // past the upper limit by one step's time: now falling from it
+  wob.takePlace(output.place());
   ASSERT_TRUE(wob.fields().wobFalling);
-  ASSERT_EQ(wob.fields().wobCurrent, 48264);
+  ASSERT_EQ(wob.fields().wobCurrent, 48240 - 24);
 
   if (GetParam().switchedOnAgain) {
     wob.start(24000);
   } else {
     wob.CalculateWobbulation(24000, 500.0f);
   }
-  EXPECT_TRUE(wob.fields().wobFalling);
+  const Swing swing = wob.swing();
+  EXPECT_TRUE(swing.falling);
   EXPECT_EQ(wob.fields().wobCentre, 24000);
   EXPECT_EQ(wob.fields().wobStep, 12);
-  EXPECT_EQ(wob.tick(), GetParam().firstTick);
+  EXPECT_EQ(std::lround(swing.value * 24000), GetParam().startRate);
+  EXPECT_EQ(rateAfter(swing, 0.010, 24000), GetParam().startRate - 12);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Both, WobbleRecentre,
-    ::testing::Values(RecentreCase{"SwitchedOnAgain", true, 24000 - 12},
-                      RecentreCase{"ToneRebuilt", false, 24132 - 12}),  // 48264 / 2, falling
+    ::testing::Values(RecentreCase{"SwitchedOnAgain", true, 24000},
+                      RecentreCase{"ToneRebuilt", false, 24108}),  // 48216 / 2, falling
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(WobbleRecentre, RebuildsAfterEveryTickStillSwingToBothLimits) {
+TEST(WobbleRecentre, RebuildsEveryTenMillisecondsStillSwingToBothLimits) {
   Wobbulation wob;
   wob.depthChanged(100, 48000, 1000.0f);
   wob.start(48000);
+  Swing output = wob.swing();
   std::int32_t lowest = 48000, highest = 48000;
   for (int t = 0; t < 200; ++t) {
-    const std::int32_t rate = wob.tick();
+    output.advance(0.010);
+    const std::int32_t rate = static_cast<std::int32_t>(std::lround(output.value * 48000));
     lowest = std::min(lowest, rate);
     highest = std::max(highest, rate);
+    wob.takePlace(output.place());
     wob.CalculateWobbulation(48000, 1000.0f);
+    output.retune(wob.swing());
   }
   EXPECT_EQ(wob.fields().wobCentre, 48000) << "the centre never wanders";
-  EXPECT_EQ(lowest, 48000 - 480 - 48);
-  EXPECT_EQ(highest, 48000 + 480 + 48);
+  EXPECT_EQ(lowest, 48000 - 480);
+  EXPECT_EQ(highest, 48000 + 480);
 }
 
 }  // namespace

@@ -137,14 +137,19 @@ TEST_P(SweepBoxText, IsRefusedCleanlyOrStartsTheSweep) {
   test::RobustWindow w;
   const Form& f = w.form();
   test::ManualTicks wobTicks(f.TimerWob);
-  test::ManualTicks sweepTicks(f.tmrSweep);
+  test::ManualTicks sweepTimer(f.tmrSweep);
+  // The sweep's timer ticks after 100 ms of output.
+  const auto sweepTick = [&w, &sweepTimer] {
+    w.pass(0.1);
+    sweepTimer.tick();
+  };
   test::RobustWindow::clickSwitch(f.bttnOnOff[1]);
   const QString good[] = {"100", "1000", "10"};
   if (c.running == Running::Sweep) {
     w.enterSweep(good[0], good[1], good[2]);
     test::RobustWindow::click(f.cmbSweep);
-    sweepTicks.tick();
-    sweepTicks.tick();
+    sweepTick();
+    sweepTick();
     ASSERT_TRUE(f.tmrSweep->isActive());
   } else {
     test::RobustWindow::clickLamp(f.LED1);
@@ -169,7 +174,7 @@ TEST_P(SweepBoxText, IsRefusedCleanlyOrStartsTheSweep) {
     if (c.running == Running::Sweep) {
       // The sweep that ran goes on from where it stood.
       const std::int32_t rate = w.state().soundBuffer->getFrequency();
-      sweepTicks.tick();
+      sweepTick();
       EXPECT_GT(w.state().soundBuffer->getFrequency(), rate);
     }
   } else {
@@ -186,12 +191,12 @@ TEST_P(SweepBoxText, IsRefusedCleanlyOrStartsTheSweep) {
         << "the tone is built at half the end frequency";
     const auto first = static_cast<std::int32_t>(
         std::nearbyint(static_cast<double>(start) / static_cast<double>(end) * kOwnRate * 2));
-    sweepTicks.tick();
+    sweepTick();
     // A start at the end holds the end frequency for the whole duration.
     EXPECT_EQ(w.state().soundBuffer->getFrequency(), first) << "the first rate";
     const auto step = static_cast<float>((2.0 * kOwnRate - first) /
                                          static_cast<float>(seconds * 10.0));
-    sweepTicks.tick();
+    sweepTick();
     EXPECT_EQ(w.state().soundBuffer->getFrequency(),
               static_cast<std::int32_t>(std::nearbyint(static_cast<double>(step) + first)))
         << "the second rate";

@@ -81,15 +81,18 @@ inline std::vector<std::string> pitchBroken(RobustWindow& w) {
   const Form& f = w.form();
   const SoundBuffer& buffer = *s.soundBuffer;
   const double own = buffer.format().samplesPerSec;
-  const double rate = buffer.getFrequency();
+  // A running sweep glides on the output's clock; otherwise the rate set is the nominal one,
+  // which a running wobbulation swings around.
+  const double rate = g.sweep().running() ? g.sweep().glide(buffer.glideElapsed()).rate()
+                                          : buffer.getFrequency();
   const double built = s.frequency;
   const double sounding = built * rate / own;
 
   rule(carriesTone(s.sampleRate, built),
        "a tone of " + std::to_string(built) + " Hz built at " + std::to_string(s.sampleRate));
 
-  // The wobbulation's swing: one per cent at most, and one step past the limit it shows.
-  const double swing = g.wobbling() ? 0.011 : 0.0;
+  // The wobbulation's swing: one per cent at most, and a hair of rounding.
+  const double swing = g.wobbling() ? 0.0101 : 0.0;
   // Rates are whole samples per second, rounded once, or twice when a new sample rate rescaled
   // a sweep: a pitch is as exact as one sample per second allows.
   const double exact = 1.0 / rate + 1e-6;
@@ -129,14 +132,22 @@ inline std::vector<std::string> pitchBroken(RobustWindow& w) {
   // On sound, where the tone is loud enough and fast enough to count its cycles, and shaped so
   // that each cycle crosses zero rising once (sine and square; the band-limited sawtooth and
   // ramp ripple across zero near their jumps).
+  // (A modulated tone passes through silence as the output moves its gain, so its crossings
+  // are not counted.)
   const bool audible = buffer.isPlaying() && buffer.getVolume() > kVolumeSilent &&
-                       std::abs(s.ampFactor) * s.level >= 0.2f;
+                       std::abs(s.ampFactor) * s.level >= 0.2f && !g.modulating();
   if (audible && s.shape <= 1 && sounding >= 200.0 && sounding <= 8000.0) {
     Mixer& mixer = w.mixer();
     const int deviceRate = mixer.deviceRate();
     std::vector<float> out(static_cast<std::size_t>(deviceRate / 10 * mixer.channels()));
+    const double elapsedBefore = buffer.glideElapsed();
     mixer.render(out.data(), deviceRate / 50);  // past any fade or ramp
     mixer.render(out.data(), deviceRate / 10);
+    // What should sound meanwhile: a sweep's glide at the middle of what was rendered, or the
+    // band of a running wobbulation.
+    const double meant = g.sweep().running()
+                             ? built * g.sweep().glide(elapsedBefore + 0.07).rate() / own
+                             : sounding;
     const double level = rms(out);
     if (level > 0.05) {
       const Crossings heard =
@@ -146,8 +157,9 @@ inline std::vector<std::string> pitchBroken(RobustWindow& w) {
       const double sampleFrames = deviceRate / rate;
       const double tolerance =
           0.005 + 2 * sampleFrames * (heard.stretches - 1) / std::max(heard.frames, 1.0);
-      rule(std::abs(heard.hertz - sounding) <= sounding * tolerance,
-           "heard " + std::to_string(heard.hertz) + " Hz where " + std::to_string(sounding) +
+      const double spread = std::max(tolerance, swing);
+      rule(std::abs(heard.hertz - meant) <= meant * spread,
+           "heard " + std::to_string(heard.hertz) + " Hz where " + std::to_string(meant) +
                " Hz should sound");
     }
   }

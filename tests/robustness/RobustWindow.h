@@ -115,6 +115,15 @@ class RobustWindow {
     paste(form().txtSweep[2], duration);
   }
 
+  // `seconds` of output, rendered on this thread: the effects move on the output's clock.
+  void pass(double seconds) const {
+    std::vector<float> out(static_cast<std::size_t>(512 * mixer().channels()));
+    const int frames = static_cast<int>(std::lround(seconds * mixer().deviceRate()));
+    for (int done = 0; done < frames; done += 512) {
+      mixer().render(out.data(), std::min(512, frames - done));
+    }
+  }
+
   ProbedWindow window;
   int beeps = 0;
 };
@@ -213,9 +222,9 @@ inline std::vector<std::string> brokenRules(RobustWindow& w, Depth depth = Depth
         break;
       }
     }
-    rule(buffer.getAmplitude() == r->ampFactor * r->level,
-         "amplitude " + std::to_string(buffer.getAmplitude()) + " for factor " +
-             std::to_string(r->ampFactor) + " at level " + std::to_string(r->level));
+    rule(buffer.getAmplitude() == r->level,
+         "amplitude " + std::to_string(buffer.getAmplitude()) + " at level " +
+             std::to_string(r->level) + " (the modulation is the output's own gain)");
   } else if (!r) {
     broken.push_back("no rebuild seen");
   }

@@ -183,6 +183,7 @@ TEST_P(SelectorShows, TheFrequencyOfARebuildRoundedToATenth) {
   const ShownCase& c = GetParam();
   Generator& generator = w.window.generator();
   generator.startSweep(c.frequency, c.frequency, 1000);
+  w.segment(4800);  // the tick's 100 ms on the output's clock
   generator.sweepTick();
   ASSERT_FALSE(generator.sweep().running());
   EXPECT_EQ(wheelDigits(w.form()), c.wheels);

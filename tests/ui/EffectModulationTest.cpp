@@ -1,6 +1,6 @@
-// Amplitude modulation in the window: the speed bar starts and stops the 1 ms timer, every
-// tick moves the amplitude factor one step and rebuilds the tone, and the sound heard scales
-// with the factor.
+// Amplitude modulation in the window: the speed bar starts and stops it, the output moves the
+// amplitude factor on its own clock (the sound heard scales with it, ticks or none), and the
+// timer only reads the factor back for the oscilloscope, at the screen's pace.
 #include <gtest/gtest.h>
 
 #include "EffectTestSupport.h"
@@ -29,8 +29,8 @@ class ModulationWindow : public ::testing::Test {
     const std::vector<float> now = segment();
     return test::signedGain(test::afterRamp(reference_), test::afterRamp(now));
   }
-  void barTo100() {
-    w.form().hscMod->setValue(100);
+  void barTo(int value) {
+    w.form().hscMod->setValue(value);
     ASSERT_TRUE(w.form().tmrMod->isActive());
     ticks_ = std::make_unique<test::ManualTicks>(w.form().tmrMod);
   }
@@ -47,33 +47,34 @@ TEST_F(ModulationWindow, StartsStopped) {
   EXPECT_EQ(w.state().ampFactor, 1.0f);
 }
 
-TEST_F(ModulationWindow, BarAt100TicksEveryMillisecond) {
-  barTo100();
-  EXPECT_EQ(w.form().tmrMod->interval(), 1);
+TEST_F(ModulationWindow, BarAt100RedrawsAtTheScreensPace) {
+  barTo(100);
+  EXPECT_EQ(w.form().tmrMod->interval(), kModRefreshMs);
   EXPECT_EQ(w.form().lblAmpMod->text(), "100");
-  EXPECT_NEAR(heardFactor(), 1.0, 0.005) << "moving the bar alone rebuilds nothing";
+  const auto samples = w.state().soundDevice->mixer().voiceSamples();
+  const std::vector<float> before(samples.begin(), samples.end());
+  w.segment(4800);
+  ticks_->tick(5);
+  const auto after = w.state().soundDevice->mixer().voiceSamples();
+  EXPECT_EQ(std::vector<float>(after.begin(), after.end()), before) << "no rebuild";
 }
 
-TEST_F(ModulationWindow, EveryTickMovesTheFactorByAFifthAndTheSamplesFollow) {
-  barTo100();
-  // The first tick lifts the factor above 1 and is clamped there; the swing then falls in
-  // steps of 0.2. Ten single-precision steps leave it a hair above -1, so the next one clamps
-  // to -1 and turns.
-  const float expected[] = {1.0f,  0.8f,  0.6f,  0.4f,  0.2f, 0.0f, -0.2f,
-                            -0.4f, -0.6f, -0.8f, -1.0f, -1.0f, -0.8f, -0.6f};
-  for (std::size_t t = 0; t < std::size(expected); ++t) {
-    ticks_->tick();
-    EXPECT_NEAR(w.state().ampFactor, expected[t], 1e-5) << "tick " << t + 1;
-    // The factor is a gain on the full-scale samples: heard as it stands, even near 0.
-    EXPECT_NEAR(heardFactor(), expected[t], 0.002) << "tick " << t + 1;
-  }
+// At bar 1 the factor falls 0.002 a millisecond from 1.
+TEST_F(ModulationWindow, TheSoundFollowsTheFactorWithoutTicksAndATickReadsItBack) {
+  barTo(1);
+  w.segment(4800);
+  EXPECT_EQ(w.state().ampFactor, 1.0f) << "nothing read back yet";
+  // The segment heard from 100 to 140 ms carries the factor of its middle, 120 ms.
+  EXPECT_NEAR(heardFactor(), 0.76, 0.01);
+  ticks_->tick();
+  EXPECT_NEAR(w.state().ampFactor, 0.72, 0.005) << "the factor at 140 ms";
 }
 
 TEST_F(ModulationWindow, BarBackToZeroRebuildsAtFullAmplitudeAtOnce) {
-  barTo100();
-  ticks_->tick(8);
-  ASSERT_NEAR(w.state().ampFactor, -0.4f, 1e-5);
-  ASSERT_NEAR(heardFactor(), -0.4, 0.01);
+  barTo(100);
+  w.segment(4800 + 480);  // five periods and a half: the factor stands at -1
+  ticks_->tick();
+  ASSERT_NEAR(w.state().ampFactor, -1.0f, 0.01);
 
   w.form().hscMod->setValue(0);
   EXPECT_FALSE(w.form().tmrMod->isActive());
@@ -83,9 +84,8 @@ TEST_F(ModulationWindow, BarBackToZeroRebuildsAtFullAmplitudeAtOnce) {
 }
 
 TEST_F(ModulationWindow, DraggingToZeroStopsAtOnceButTheReadOutWaitsForTheRelease) {
-  barTo100();
-  ticks_->tick(4);
-  ASSERT_NEAR(heardFactor(), 0.4, 0.01);
+  barTo(100);
+  w.segment(4800 + 240);
 
   // What a drag of the thumb does: Scroll while it moves, Change when it is let go.
   QScrollBar* bar = w.form().hscMod;

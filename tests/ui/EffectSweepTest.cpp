@@ -46,7 +46,14 @@ class SweepWindow : public ::testing::Test {
     QTest::mouseClick(w.form().cmbSweep, Qt::LeftButton);
     ticks_ = std::make_unique<test::ManualTicks>(w.form().tmrSweep);
   }
-  void tick(int count = 1) { ticks_->tick(count); }
+  // 100 ms of output, then the timer's tick, `count` times: the sweep moves on the output's
+  // clock, and a tick catches the window up with it.
+  void tick(int count = 1) {
+    for (int t = 0; t < count; ++t) {
+      w.segment(4800);
+      ticks_->tick();
+    }
+  }
   std::int32_t rate() { return w.buffer().getFrequency(); }
   double pitch() { return test::measureFrequency(w.listen(4800), 48000); }
 
@@ -100,8 +107,8 @@ TEST_P(SweepStartRate, HoldsFromTheStartInTheSameBufferOrANewOne) {
   enterSweep("100", "1000", "100");
   startSweep();
   EXPECT_EQ(rate(), 9600);
-  EXPECT_NEAR(pitch(), 100.0, 0.05);
-  tick();
+  EXPECT_NEAR(test::measureFrequency(w.segment(4800), 48000), 100.45, 0.05) << "100 Hz rising 9 Hz a second, over 0.1 s";
+  ticks_->tick();
   EXPECT_EQ(rate(), 9600);
 }
 
@@ -111,16 +118,16 @@ INSTANTIATE_TEST_SUITE_P(Table, SweepStartRate, ::testing::Values(3, 2),
 TEST_F(SweepWindow, ShortSweepIsHeardRisingFrom100To1000Hz) {
   enterSweep("100", "1000", "1");
   startSweep();
-  // Ten ticks of 8640: the tone of 500 Hz at 9600, 18240, ... 87360 samples per second, then
-  // rebuilt at 1000 Hz at the buffer's own rate.
+  // Pieces of 50 ms, two to a tick: each heard near the pitch of the straight glide at its
+  // middle, 100 Hz + 900 Hz a second (the cycles counted need not be centred on it).
   double previous = 0.0;
-  for (int t = 1; t <= 9; ++t) {
-    tick();
-    const double heard = pitch();
-    const double expected = 500.0 * (9600 + 8640 * (t - 1)) / 48000.0;
-    EXPECT_NEAR(heard, expected, expected * 0.002) << "tick " << t;
-    EXPECT_GT(heard, previous) << "tick " << t;
+  for (int piece = 0; piece < 19; ++piece) {
+    const double heard = test::measureFrequency(w.segment(2400), 48000);
+    const double expected = 100.0 + 900.0 * (0.025 + 0.05 * piece);
+    EXPECT_NEAR(heard, expected, expected * 0.02) << "piece " << piece;
+    EXPECT_GT(heard, previous) << "piece " << piece;
     previous = heard;
+    if (piece % 2 == 1) ticks_->tick();
   }
   EXPECT_TRUE(w.form().tmrSweep->isActive());
   tick();

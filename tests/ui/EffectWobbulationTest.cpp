@@ -34,7 +34,7 @@ TEST_F(WobbulationWindow, KnobAtFiftyShowsHalfPerCentAndTheLimitsOfThePitch) {
   EXPECT_NEAR(pitch(), 1000.0, 0.01);
 }
 
-TEST_F(WobbulationWindow, PitchSwingsByTheShownDepthPlusOneStep) {
+TEST_F(WobbulationWindow, PitchSwingsBetweenTheReadOutsOnTheOutputsClock) {
   w.turn(w.form().hscrolPercent, 50);
   lampOn();
   ASSERT_TRUE(w.form().LED1->State());
@@ -42,38 +42,32 @@ TEST_F(WobbulationWindow, PitchSwingsByTheShownDepthPlusOneStep) {
   EXPECT_EQ(w.form().TimerWob->interval(), 10);
   test::ManualTicks ticks(w.form().TimerWob);
 
-  // Centre 48000, deviation 240, step 24: rising from the centre, tick 11 passes the upper
-  // limit by one step and turns; 22 ticks later it stands one step past the lower limit.
-  const double stepHz = 1000.0 * 24 / kRate;
-  ticks.tick(11);
-  EXPECT_EQ(w.buffer().getFrequency(), 48264);
-  const double high = pitch();
-  EXPECT_NEAR(high, 1000.0 * 48264 / kRate, 0.02);
-  EXPECT_NEAR(high - readout(1), stepHz, 0.02) << "the High read-out plus the overshoot";
+  // Centre 48000, deviation 240, a step of 24 per 10 ms: the rate rises from the centre to the
+  // upper limit in 100 ms, whether the timer ticks or not; a tick reads it back.
+  w.segment(4800);
+  ticks.tick();
+  EXPECT_EQ(w.window.generator().wobbulation().fields().wobCurrent, 48240);
+  EXPECT_EQ(w.buffer().getFrequency(), 48000) << "the nominal rate; the output wobbles it";
 
-  std::int32_t lowest = 48264, highest = 0;
-  for (int i = 0; i < 44; ++i) {
-    ticks.tick();
-    lowest = std::min(lowest, w.buffer().getFrequency());
-    highest = std::max(highest, w.buffer().getFrequency());
-    if (i == 21) {
-      EXPECT_EQ(w.buffer().getFrequency(), 47736) << "the low turning point";
-      const double low = pitch();
-      EXPECT_NEAR(low, 1000.0 * 47736 / kRate, 0.02);
-      EXPECT_NEAR(readout(0) - low, stepHz, 0.02) << "the Low read-out minus the overshoot";
-    }
+  // A whole swing of 400 ms in pieces of 5 ms: its pitch stays within the band shown and
+  // reaches both ends.
+  double lowest = 2000.0, highest = 0.0;
+  for (int piece = 0; piece < 80; ++piece) {
+    const double heard = test::measureFrequency(w.segment(240), kRate);
+    lowest = std::min(lowest, heard);
+    highest = std::max(highest, heard);
   }
-  EXPECT_EQ(lowest, 48000 - 264);
-  EXPECT_EQ(highest, 48000 + 264);
-  EXPECT_EQ(w.buffer().getFrequency(), 48264) << "a whole cycle is 44 ticks";
+  EXPECT_LE(highest, readout(1) + 0.05);
+  EXPECT_GE(highest, readout(1) - 0.2);
+  EXPECT_GE(lowest, readout(0) - 0.05);
+  EXPECT_LE(lowest, readout(0) + 0.2);
 }
 
 TEST_F(WobbulationWindow, LampOffReturnsToTheOwnRate) {
   w.turn(w.form().hscrolPercent, 100);
   lampOn();
-  test::ManualTicks ticks(w.form().TimerWob);
-  ticks.tick(7);
-  ASSERT_NE(w.buffer().getFrequency(), 48000);
+  w.segment(3360);  // 70 ms: the swing stands 0.7 % up
+  ASSERT_GT(test::measureFrequency(w.segment(480), kRate), 1005.0);
 
   lampOn();  // the second click puts it out
   EXPECT_FALSE(w.form().LED1->State());

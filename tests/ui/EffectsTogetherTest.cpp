@@ -1,10 +1,13 @@
 // The effects combined, heard: what sounds is what the window shows. Wobbulation stays in the
 // band it shows however often the tone is rebuilt; a sweep sounds only between its start and
 // end, shows the swept pitch whatever rebuilds, survives a new buffer, and hands back the
-// buffer's own rate when it ends, also with wobbulation switched on during it.
+// buffer's own rate when it ends, also with wobbulation switched on during it. Time passes as
+// the output renders; the timers tick as they would meanwhile.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <utility>
 
 #include "EffectTestSupport.h"
 #include "SignalAnalysis.h"
@@ -34,113 +37,119 @@ class EffectsTogether : public ::testing::Test {
     ASSERT_EQ(w.form().lblWob->text(), " 1 %");
     test::WindowFixture::click(w.form().LED1, kLamp);
   }
-  double sounding() {
-    return static_cast<double>(w.state().frequency) * w.buffer().getFrequency() /
-           w.buffer().format().samplesPerSec;
+  // `seconds` of output, with the sweep's timer ticking every 100 ms of it.
+  void pass(double seconds) {
+    for (int piece = 0; piece < static_cast<int>(std::lround(seconds * 10)); ++piece) {
+      w.segment(kRate / 10);
+      sweep.tick();
+    }
   }
   double heard() { return test::measureFrequency(w.listen(4800), kRate); }
+  // The lowest and highest pitch heard over `seconds`, in pieces of 5 ms.
+  std::pair<double, double> pitchRange(double seconds) {
+    double lowest = 1e9, highest = 0.0;
+    for (int piece = 0; piece < static_cast<int>(std::lround(seconds * 200)); ++piece) {
+      const double pitch = test::measureFrequency(w.segment(kRate / 200), kRate);
+      lowest = std::min(lowest, pitch);
+      highest = std::max(highest, pitch);
+    }
+    return {lowest, highest};
+  }
 
   test::WindowFixture w;
   test::ManualTicks wob, mod, sweep;
 };
 
-// Modulation rebuilds the tone on every tick; each rebuild re-centres the swing, on the nominal
-// rate and never on the wobbled one, so ten minutes of ticks stay inside the band shown.
-TEST_F(EffectsTogether, WobbleWithModulationStaysInItsBandForTenMinutes) {
+// Each rebuild re-centres the swing, on the nominal rate and never on the wobbled one, so a
+// minute of rebuilds every 10 ms, with modulation running, stays inside the band shown.
+TEST_F(EffectsTogether, WobbleWithModulationAndRebuildsStaysInItsBand) {
   test::WindowFixture::click(w.form().bttnBuffer[0]);  // 4096 bytes: quick rebuilds
   wobbleAtFullDepth();
   w.form().hscMod->setValue(100);
   ASSERT_EQ(w.form().lblFreq[0]->text(), "990.0");
   ASSERT_EQ(w.form().lblFreq[1]->text(), "1010.0");
-  double lowest = 1e9, highest = 0;
-  for (int t = 0; t < 60000; ++t) {  // 10 ms a tick
+  std::int32_t lowest = 48000, highest = 48000;
+  for (int t = 0; t < 6000; ++t) {
+    w.segment(kRate / 100);
     wob.tick();
     mod.tick();
-    lowest = std::min(lowest, sounding());
-    highest = std::max(highest, sounding());
+    w.window.generator().levelChanged(50);
+    const WobbulationFields& f = w.window.generator().wobbulation().fields();
+    ASSERT_EQ(f.wobCentre, 48000) << "tick " << t;
+    lowest = std::min(lowest, f.wobCurrent);
+    highest = std::max(highest, f.wobCurrent);
   }
-  EXPECT_GE(lowest, 990.0 - 1.0) << "one step past the limit at most";
-  EXPECT_LE(highest, 1010.0 + 1.0);
-  EXPECT_LE(lowest, 991.0) << "the swing still reaches its limits";
-  EXPECT_GE(highest, 1009.0);
+  EXPECT_EQ(lowest, 48000 - 480) << "the swing reaches its limits and goes no further";
+  EXPECT_EQ(highest, 48000 + 480);
   w.form().hscMod->setValue(0);
-  const double pitch = heard();
-  EXPECT_GE(pitch, 989.0);
-  EXPECT_LE(pitch, 1011.0);
+  const auto [low, high] = pitchRange(0.4);
+  EXPECT_GE(low, 990.0 - 0.05);
+  EXPECT_LE(high, 1010.0 + 0.05);
 }
 
 TEST_F(EffectsTogether, ASweepWithAStepBelowOneHalfEndsAfterItsDurationOnTheEnd) {
   startSweep("1999.8", "2000", "2");
-  for (int t = 1; t < 20; ++t) {
-    sweep.tick();
-    ASSERT_TRUE(w.form().tmrSweep->isActive()) << "tick " << t;
-  }
-  sweep.tick();
-  EXPECT_FALSE(w.form().tmrSweep->isActive()) << "twenty ticks: two seconds";
+  pass(1.9);
+  ASSERT_TRUE(w.form().tmrSweep->isActive());
+  pass(0.1);
+  EXPECT_FALSE(w.form().tmrSweep->isActive()) << "two seconds";
   EXPECT_EQ(w.form().LCDDisplay1->Value(), 2000.0);
   EXPECT_NEAR(heard(), 2000.0, 0.05);
 }
 
 TEST_F(EffectsTogether, ASweepEndingWithWobbulationOnSwingsAroundTheEndFrequency) {
   startSweep("100", "1000", "1");
-  sweep.tick(3);
+  pass(0.3);
   wobbleAtFullDepth();
-  wob.tick(5);
-  sweep.tick(7);
+  pass(0.7);
   ASSERT_FALSE(w.form().tmrSweep->isActive());
   EXPECT_EQ(w.form().lblFreq[0]->text(), "990.0");
   EXPECT_EQ(w.form().lblFreq[1]->text(), "1010.0");
-  for (int t = 0; t < 100; ++t) {
-    wob.tick();
-    ASSERT_GE(sounding(), 989.0) << "tick " << t;
-    ASSERT_LE(sounding(), 1011.0) << "tick " << t;
-  }
-  const double pitch = heard();
-  EXPECT_GE(pitch, 989.0);
-  EXPECT_LE(pitch, 1011.0);
+  w.segment(480);  // the crossfade to the end tone
+  const auto [low, high] = pitchRange(0.4);
+  EXPECT_GE(low, 990.0 - 0.05);
+  EXPECT_LE(low, 990.0 + 0.3);
+  EXPECT_GE(high, 1010.0 - 0.3);
+  EXPECT_LE(high, 1010.0 + 0.05);
 }
 
-// A rate switch at tick 50 of 100: the new buffer carries on from the pitch reached, and the
-// sweep never leaves 100..1000 Hz.
+// A rate switch half way: the new buffer carries on from the pitch reached, along the same
+// line, and the sweep never leaves 100..1000 Hz.
 TEST_F(EffectsTogether, ANewSampleRateDuringASweepGoesOnFromThePitchReached) {
   startSweep("100", "1000", "10");
-  sweep.tick(50);
-  const double before = sounding();
+  pass(5.0);
   test::WindowFixture::click(w.form().bttnSamples[0]);
   ASSERT_EQ(w.buffer().format().samplesPerSec, 11025);
-  EXPECT_NEAR(sounding(), before, before * 0.005);
-  EXPECT_NEAR(heard(), before, before * 0.005);
-  while (w.form().tmrSweep->isActive()) {
-    sweep.tick();
-    ASSERT_GE(sounding(), 100.0 * 0.995);
-    ASSERT_LE(sounding(), 1000.0 * 1.005);
-  }
+  w.segment(480);  // the crossfade
+  EXPECT_NEAR(test::measureFrequency(w.segment(960), kRate), 100.0 + 90.0 * 5.02, 2.0);
+  const auto [low, high] = pitchRange(4.0);
+  EXPECT_GE(low, 100.0 + 90.0 * 5.0);
+  EXPECT_LE(high, 1000.0 * 1.001);
+  for (int piece = 0; piece < 20 && w.form().tmrSweep->isActive(); ++piece) pass(0.1);
   EXPECT_EQ(w.state().frequency, 1000.0f);
   EXPECT_NEAR(heard(), 1000.0, 0.05);
 }
 
-// Modulation rebuilds the tone at half the end frequency on every tick; the display keeps the
-// pitch that sounds.
+// A rebuild during the sweep builds the tone at half the end frequency again; the display keeps
+// the pitch that sounds.
 TEST_F(EffectsTogether, TheDisplayShowsTheSweptPitchWhateverRebuilds) {
   startSweep("100", "1000", "10");
-  sweep.tick(20);
-  w.form().hscMod->setValue(50);
-  mod.tick(3);
-  // The display shows the pitch of the next tick, one step of 9 Hz ahead.
-  const double shown = w.form().LCDDisplay1->Value();
-  EXPECT_NEAR(shown, sounding(), 10.0);
-  EXPECT_LT(shown, 300.0) << "not the 500 Hz tone the sweep is built from";
+  pass(2.0);
+  test::WindowFixture::click(w.form().bttnShape[0]);
+  // Twenty ticks done: the display shows the pitch of the next tick, 280 Hz, reached at 2 s.
+  EXPECT_EQ(w.form().LCDDisplay1->Value(), 280.0);
+  EXPECT_NEAR(test::measureFrequency(w.segment(4800), kRate), 280.0 + 90.0 * 0.05, 1.0)
+      << "not the 500 Hz tone it is built from";
 }
 
 // The rate bar during a sweep takes the rate over: the sweep ends where it stands, and the
 // display and the tone agree from then on.
 TEST_F(EffectsTogether, TheRateBarEndsASweepWhereItStands) {
   startSweep("100", "1000", "10");
-  sweep.tick(40);
-  const double reached = sounding();
+  pass(4.0);
   w.form().HScroll1->setValue(4900);
   EXPECT_FALSE(w.form().tmrSweep->isActive());
-  EXPECT_NEAR(w.form().LCDDisplay1->Value(), reached, 0.1);
+  EXPECT_NEAR(w.form().LCDDisplay1->Value(), 100.0 + 90.0 * 4.0, 0.1);
   EXPECT_NEAR(heard(), w.form().LCDDisplay1->Value() * 49000 / 48000, 0.05);
 }
 

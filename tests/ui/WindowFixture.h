@@ -25,8 +25,19 @@ class WindowFixture {
   const Form& form() const { return window.form(); }
   const GeneratorState& state() const { return window.generator().state(); }
   SoundBuffer& buffer() { return *state().soundBuffer; }
+  // What sounds a little later: `frames` frames after the output has settled for 4096.
   std::vector<float> listen(int frames = 48000) {
     return renderFrames(state().soundDevice->mixer(), frames);
+  }
+  // The next `frames` frames exactly, nothing skipped: the output's clock moves on by just
+  // that much.
+  std::vector<float> segment(int frames) {
+    std::vector<float> out(static_cast<std::size_t>(frames));
+    Mixer& mixer = state().soundDevice->mixer();
+    for (int done = 0; done < frames; done += 512) {
+      mixer.render(out.data() + done, std::min(512, frames - done));
+    }
+    return out;
   }
 
   // A real click on the key picture of a switch, on a lamp, or on a button.

@@ -1,0 +1,310 @@
+// The effects keep time on the output's clock, rendered from the generator's own mixer with the
+// window's timers held back: nothing calls the tick procedures unless a case says so. The
+// sweep glides along the straight line from start to end and ends on time; wobbulation swings
+// along its triangle inside the band shown; amplitude modulation follows its envelope at the
+// speed of the bar. The sweep starts without a gap even when the audio thread renders in the
+// middle of the start.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "RecordingHost.h"
+#include "audio/Mixer.h"
+#include "engine/Generator.h"
+
+namespace vexa {
+namespace {
+
+constexpr int kRate = 48000;
+constexpr int kPeriod = 512;  // frames per render, as a real output asks for them
+
+// Renders `seconds` of output in periods, calling `everyPeriod` (the control thread's doings
+// meanwhile) after each.
+std::vector<float> render(Mixer& mixer, double seconds,
+                          const std::function<void()>& everyPeriod = {}) {
+  const auto frames = static_cast<std::size_t>(std::lround(seconds * kRate));
+  std::vector<float> out(frames);
+  for (std::size_t done = 0; done < frames; done += kPeriod) {
+    mixer.render(out.data() + done, static_cast<int>(std::min<std::size_t>(kPeriod, frames - done)));
+    if (everyPeriod) everyPeriod();
+  }
+  return out;
+}
+
+// One cycle of a tone: where it starts and ends (seconds, between rising zero crossings) and
+// its frequency.
+struct Cycle {
+  double start;
+  double end;
+  double frequency() const { return 1.0 / (end - start); }
+  double middle() const { return 0.5 * (start + end); }
+};
+
+std::vector<Cycle> cycles(const std::vector<float>& signal) {
+  std::vector<double> crossings;
+  for (std::size_t i = 1; i < signal.size(); ++i) {
+    if (signal[i - 1] < 0.0f && signal[i] >= 0.0f) {
+      const double share = signal[i - 1] / (signal[i - 1] - signal[i]);
+      crossings.push_back((static_cast<double>(i - 1) + share) / kRate);
+    }
+  }
+  std::vector<Cycle> result;
+  for (std::size_t i = 1; i < crossings.size(); ++i) result.push_back({crossings[i - 1], crossings[i]});
+  return result;
+}
+
+double cents(double heard, double meant) { return 1200.0 * std::log2(heard / meant); }
+
+class EffectsInTime : public ::testing::Test {
+ protected:
+  EffectsInTime() {
+    host_.generator = &generator_;
+    generator_.startUp([] { return SoundDevice::openOffline(kRate, 1); });
+    host_.choice[static_cast<int>(SwitchGroup::OnOff)] = 1;
+    generator_.switchOnOff(1);
+    render(mixer(), 0.05);
+  }
+  Mixer& mixer() { return generator_.state().soundDevice->mixer(); }
+
+  test::RecordingHost host_;
+  Generator generator_{host_};
+};
+
+// --- the sweep ---
+
+// 100 to 1000 Hz over 10 s (the duration box counts ten-thousandths of a second).
+constexpr std::int64_t kTenSeconds = 100000;
+double sweepLine(double t) { return 100.0 + 90.0 * t; }
+
+struct TickPace {
+  const char* name;
+  int periodsPerTick;  // 0: the sweep timer never ticks until the end is checked
+};
+
+void PrintTo(const TickPace& p, std::ostream* os) { *os << p.name; }
+
+class SweepGlide : public EffectsInTime, public ::testing::WithParamInterface<TickPace> {};
+
+TEST_P(SweepGlide, FollowsTheStraightLineWhateverTheTicksDo) {
+  generator_.startSweep(100.0f, 1000.0f, kTenSeconds);
+  int periods = 0;
+  const auto signal = render(mixer(), 10.0, [&] {
+    const int every = GetParam().periodsPerTick;
+    if (every > 0 && ++periods % every == 0) generator_.sweepTick();
+  });
+  double worst = 0.0;
+  for (const Cycle& c : cycles(signal)) {
+    if (c.start < 0.010 || c.end > 9.999) continue;
+    worst = std::max(worst, std::abs(cents(c.frequency(), sweepLine(c.middle()))));
+  }
+  EXPECT_LE(worst, 5.0) << "cents from the straight glide";
+  EXPECT_TRUE(generator_.sweep().running());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ticks, SweepGlide,
+                         ::testing::Values(TickPace{"HeldBack", 0}, TickPace{"OnTime", 9},
+                                           TickPace{"Late", 131}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EffectsInTime, TheSweepEndsWhenItsDurationHasPassedOnTheOutputAndOnTheEndFrequency) {
+  generator_.startSweep(100.0f, 1000.0f, 10000);  // one second
+  for (int tick = 0; tick < 30; ++tick) generator_.sweepTick();
+  EXPECT_EQ(generator_.sweep().fields().ticksDone, 0) << "ticks without time move nothing";
+
+  render(mixer(), 0.95);
+  generator_.sweepTick();
+  EXPECT_TRUE(generator_.sweep().running());
+  EXPECT_EQ(generator_.sweep().fields().ticksDone, 9);
+
+  // Past its end the glide holds the end frequency until the next tick ends the sweep.
+  const auto held = render(mixer(), 0.2);
+  const std::vector<float> lastPart(held.end() - 4800, held.end());
+  const auto heldCycles = cycles(lastPart);
+  ASSERT_FALSE(heldCycles.empty());
+  EXPECT_NEAR(heldCycles.back().frequency(), 1000.0, 0.05);
+
+  generator_.sweepTick();
+  EXPECT_FALSE(generator_.sweep().running());
+  EXPECT_EQ(generator_.state().frequency, 1000.0f);
+  EXPECT_EQ(host_.frequencyShown, 1000.0);
+  const auto after = render(mixer(), 0.2);
+  const std::vector<float> settled(after.begin() + 4800, after.end());
+  const auto endCycles = cycles(settled);
+  ASSERT_FALSE(endCycles.empty());
+  EXPECT_NEAR(1.0 / ((endCycles.back().end - endCycles.front().start) / endCycles.size()), 1000.0,
+              0.01);
+}
+
+// A host whose every read-out lets the audio thread render a period first, as a real output
+// may at any moment of the control thread's work.
+class InterruptingHost : public test::RecordingHost {
+ public:
+  std::function<void()> interrupt;
+  void SetDigitalSelector() override {
+    interrupt();
+    RecordingHost::SetDigitalSelector();
+  }
+  void showWobbulation(const WobbulationCaptions& captions) override {
+    interrupt();
+    RecordingHost::showWobbulation(captions);
+  }
+  void setLamp(EffectLamp lamp, bool lit) override {
+    interrupt();
+    RecordingHost::setLamp(lamp, lit);
+  }
+};
+
+struct StartCase {
+  const char* name;
+  std::int16_t bufferLength;  // 3: 32768 bytes hold 1000 Hz and 500 Hz alike; 2: a new buffer
+};
+
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+
+class SweepStart : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(SweepStart, LeavesNoGapWhileTheAudioThreadRunsInTheMiddleOfIt) {
+  InterruptingHost host;
+  Generator generator(host);
+  host.generator = &generator;
+  std::vector<float> heard;
+  Mixer* mixer = nullptr;
+  host.interrupt = [&] {
+    if (mixer == nullptr) return;
+    std::vector<float> period(kPeriod);
+    mixer->render(period.data(), kPeriod);
+    heard.insert(heard.end(), period.begin(), period.end());
+  };
+  generator.startUp([] { return SoundDevice::openOffline(kRate, 1); });
+  mixer = &generator.state().soundDevice->mixer();
+  host.choice[static_cast<int>(SwitchGroup::OnOff)] = 1;
+  generator.switchOnOff(1);
+  generator.selectBufferLength(GetParam().bufferLength);
+  heard.clear();
+  for (int p = 0; p < 20; ++p) host.interrupt();
+
+  generator.startSweep(100.0f, 1000.0f, kTenSeconds);
+  for (int p = 0; p < 20; ++p) host.interrupt();
+
+  // A 100 Hz sine at half scale stays within 0.02 of 0 for about 6 frames at each crossing.
+  int quietRun = 0;
+  int longest = 0;
+  for (const float x : heard) {
+    quietRun = std::abs(x) < 0.02f ? quietRun + 1 : 0;
+    longest = std::max(longest, quietRun);
+  }
+  EXPECT_LT(longest, 24) << "frames of silence at the sweep's start";
+}
+
+INSTANTIATE_TEST_SUITE_P(Buffers, SweepStart,
+                         ::testing::Values(StartCase{"SameBuffer", 3}, StartCase{"NewBuffer", 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- wobbulation ---
+
+// The ideal triangle of depth 100 (1 %) at 1000 Hz: from the centre rising, 1 % in 100 ms.
+double wobbleLine(double t) {
+  const double phase = std::fmod(t / 0.4 + 0.25, 1.0);  // 0 at the lowest point
+  const double rise = phase < 0.5 ? 2.0 * phase : 2.0 - 2.0 * phase;
+  return 1000.0 * (0.99 + 0.02 * rise);
+}
+
+class WobbleSwing : public EffectsInTime, public ::testing::WithParamInterface<TickPace> {};
+
+TEST_P(WobbleSwing, FollowsTheTriangleInsideTheBandShown) {
+  generator_.wobbleDepthChanged(100);
+  ASSERT_EQ(host_.wobbulation.lblFreqLow, "990.0");
+  ASSERT_EQ(host_.wobbulation.lblFreqHigh, "1010.0");
+  generator_.wobbulationSwitched(true);
+  int periods = 0;
+  const auto signal = render(mixer(), 1.2, [&] {
+    const int every = GetParam().periodsPerTick;
+    if (every > 0 && ++periods % every == 0) {
+      generator_.wobbulationTick();
+      generator_.levelChanged(50);  // a rebuild re-centres the swing
+    }
+  });
+  double worst = 0.0, lowest = 2000.0, highest = 0.0;
+  for (const Cycle& c : cycles(signal)) {
+    worst = std::max(worst, std::abs(cents(c.frequency(), wobbleLine(c.middle()))));
+    lowest = std::min(lowest, c.frequency());
+    highest = std::max(highest, c.frequency());
+  }
+  EXPECT_LE(worst, 1.0) << "cents from the ideal triangle";
+  EXPECT_NEAR(highest, 1010.0, 0.2);
+  EXPECT_NEAR(lowest, 990.0, 0.2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ticks, WobbleSwing,
+                         ::testing::Values(TickPace{"HeldBack", 0}, TickPace{"OnTime", 1},
+                                           TickPace{"Late", 37}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- amplitude modulation ---
+
+struct EnvelopeCase {
+  std::int16_t bar;
+  double seconds;  // rendered: at least two whole periods
+};
+
+void PrintTo(const EnvelopeCase& c, std::ostream* os) { *os << "bar " << c.bar; }
+
+class ModulationEnvelope : public EffectsInTime,
+                           public ::testing::WithParamInterface<EnvelopeCase> {};
+
+// The envelope that steps of 0.2 / (101 - bar) every millisecond make: from +1 falling, a
+// triangle of period 20 ms x (101 - bar), here at level 0.5.
+double envelopeLine(double t, std::int16_t bar) {
+  const double period = 0.02 * (101 - bar);
+  const double phase = std::fmod(t / period, 1.0);  // 0 at the top
+  return 0.5 * (phase < 0.5 ? 1.0 - 4.0 * phase : -3.0 + 4.0 * phase);
+}
+
+TEST_P(ModulationEnvelope, FollowsTheTriangleOfTheBarsSpeedWithTheTimerHeldBack) {
+  const EnvelopeCase& c = GetParam();
+  generator_.modulationBarMoved(c.bar);
+  const auto signal = render(mixer(), c.seconds);
+  // The 1000 Hz carrier has 48 frames a cycle and, after the fixture's 50 whole cycles, starts
+  // each one on a capture frame that is a multiple of 48: a cycle's signed amplitude is its
+  // projection on the sine.
+  constexpr int kCycle = 48;
+  double worst = 0.0;
+  for (std::size_t start = 0; start + kCycle <= signal.size(); start += kCycle) {
+    double along = 0.0, meant = 0.0;
+    for (int n = 0; n < kCycle; ++n) {
+      along += signal[start + n] * std::sin(2.0 * std::numbers::pi * n / kCycle);
+      meant += envelopeLine(static_cast<double>(start + n) / kRate, c.bar);
+    }
+    worst = std::max(worst, std::abs(2.0 * along / kCycle - meant / kCycle));
+  }
+  EXPECT_LE(worst, 0.01) << "largest distance from the envelope, at level 0.5";
+}
+
+INSTANTIATE_TEST_SUITE_P(Bars, ModulationEnvelope,
+                         ::testing::Values(EnvelopeCase{1, 4.2}, EnvelopeCase{50, 2.1},
+                                           EnvelopeCase{100, 0.5}));
+
+TEST_F(EffectsInTime, ModulationRebuildsNothingAndTheTimerOnlyRedraws) {
+  generator_.modulationBarMoved(100);
+  const auto samplesBefore = mixer().voiceSamples();
+  const std::vector<float> before(samplesBefore.begin(), samplesBefore.end());
+  host_.calls.clear();
+  for (int tick = 0; tick < 50; ++tick) {
+    render(mixer(), 0.02);
+    generator_.modulationTick();
+  }
+  const auto samplesAfter = mixer().voiceSamples();
+  EXPECT_EQ(std::vector<float>(samplesAfter.begin(), samplesAfter.end()), before);
+  EXPECT_EQ(std::count(host_.calls.begin(), host_.calls.end(), "drawTrace"), 50);
+  EXPECT_EQ(std::count(host_.calls.begin(), host_.calls.end(), "SetDigitalSelector"), 0);
+  EXPECT_GE(generator_.state().ampFactor, -1.0f);
+  EXPECT_LE(generator_.state().ampFactor, 1.0f);
+}
+
+}  // namespace
+}  // namespace vexa
