@@ -28,11 +28,19 @@ struct Swing {
   void advance(double seconds) noexcept {
     const double width = high - low;
     if (!(width > 0.0) || !(speed > 0.0) || !(seconds > 0.0)) return;
+    // A step short of the way to the next limit (every frame but the turning ones) needs no
+    // unfolding.
+    const double travel = speed * seconds;
+    const double ahead = falling ? value - low : high - value;
+    if (travel < ahead) {
+      value += falling ? -travel : travel;
+      return;
+    }
     // The way up and back down again unfolded into one line of length 2 x width: the swing
     // is a point that goes round it.
     const double round = 2.0 * width;
     const double risen = std::clamp(value - low, 0.0, width);
-    const double along = std::fmod((falling ? round - risen : risen) + speed * seconds, round);
+    const double along = std::fmod((falling ? round - risen : risen) + travel, round);
     falling = along > width;
     value = low + (falling ? round - along : along);
   }

@@ -16,8 +16,9 @@
 namespace vexa {
 
 // How often the window redraws what shows the modulation (the oscilloscope), milliseconds:
-// about the screen's pace; the sound does not wait for it.
-inline constexpr int kModRefreshMs = 20;
+// 20 times a second, a steady picture at a fraction of the cost of the screen's full pace; the
+// sound does not wait for it.
+inline constexpr int kModRefreshMs = 50;
 // The time the factor takes for one step, milliseconds.
 inline constexpr int kModStepMs = 1;
 
