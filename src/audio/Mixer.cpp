@@ -88,8 +88,8 @@ void Mixer::releaseVoice(std::uint64_t id) {
   if (motion_.moving()) {
     changeMotion(id, [](Motion& m) {
       m.glideVoice = 0;
-      m.rateSwinging = false;
-      m.gainSwinging = false;
+      m.rateSwing.reset();
+      m.gainSwing.reset();
       m.afterBlock = 0;
     });
   }
@@ -156,25 +156,19 @@ void Mixer::clearGlide(std::uint64_t id) {
 }
 
 void Mixer::setRateSwing(std::uint64_t id, const Swing& swing) {
-  changeMotion(id, [&](Motion& m) {
-    m.rateSwinging = true;
-    m.rateSwing = swing;
-  });
+  changeMotion(id, [&](Motion& m) { m.rateSwing = swing; });
 }
 
 void Mixer::clearRateSwing(std::uint64_t id) {
-  changeMotion(id, [](Motion& m) { m.rateSwinging = false; });
+  changeMotion(id, [](Motion& m) { m.rateSwing.reset(); });
 }
 
 void Mixer::setGainSwing(std::uint64_t id, const Swing& swing) {
-  changeMotion(id, [&](Motion& m) {
-    m.gainSwinging = true;
-    m.gainSwing = swing;
-  });
+  changeMotion(id, [&](Motion& m) { m.gainSwing = swing; });
 }
 
 void Mixer::clearGainSwing(std::uint64_t id) {
-  changeMotion(id, [](Motion& m) { m.gainSwinging = false; });
+  changeMotion(id, [](Motion& m) { m.gainSwing.reset(); });
 }
 
 double Mixer::glideElapsed() const {
@@ -183,11 +177,13 @@ double Mixer::glideElapsed() const {
 }
 
 SwingPlace Mixer::rateSwingPlace() const {
-  return motionTaken_.load() == motion_.count ? rateSwingPlace_.load() : motion_.rateSwing.place();
+  if (motionTaken_.load() == motion_.count) return rateSwingPlace_.load();
+  return motion_.rateSwing.value_or(Swing{}).place();
 }
 
 SwingPlace Mixer::gainSwingPlace() const {
-  return motionTaken_.load() == motion_.count ? gainSwingPlace_.load() : motion_.gainSwing.place();
+  if (motionTaken_.load() == motion_.count) return gainSwingPlace_.load();
+  return motion_.gainSwing.value_or(Swing{}).place();
 }
 
 std::span<const float> Mixer::voiceSamples() const {
@@ -216,13 +212,12 @@ namespace {
 
 // A swing as the output runs it: switched on it starts from where it was set to stand;
 // given new figures while it runs, it goes on from where it stands.
-void followSwing(bool on, const Swing& figures, bool& running, Swing& swing) noexcept {
-  if (on && running) {
-    swing.retune(figures);
-  } else if (on) {
-    swing = figures;
+void followSwing(const std::optional<Swing>& set, std::optional<Swing>& running) noexcept {
+  if (set && running) {
+    running->retune(*set);
+  } else {
+    running = set;
   }
-  running = on;
 }
 
 }  // namespace
@@ -240,28 +235,28 @@ void Mixer::followMotion() noexcept {
     glideFrames_ = 0;
   }
   moving_.glideVoice = set.glideVoice;
-  followSwing(set.rateSwinging, set.rateSwing, moving_.rateSwinging, moving_.rateSwing);
-  followSwing(set.gainSwinging, set.gainSwing, moving_.gainSwinging, moving_.gainSwing);
-  if (!moving_.gainSwinging) modulation_.setTarget(1.0f);
+  followSwing(set.rateSwing, moving_.rateSwing);
+  followSwing(set.gainSwing, moving_.gainSwing);
+  if (!moving_.gainSwing) modulation_.setTarget(1.0f);
   moving_.count = set.count;
   // A rate that stops moving returns to the one set.
   if (rateMoved && !rateMoves()) setVoiceRate(current_, current_.rate);
 }
 
 bool Mixer::rateMoves() const noexcept {
-  return (moving_.glideVoice != 0 && moving_.glideVoice == current_.id) || moving_.rateSwinging;
+  return (moving_.glideVoice != 0 && moving_.glideVoice == current_.id) || moving_.rateSwing;
 }
 
 double Mixer::movedRate() const noexcept {
   const bool gliding = moving_.glideVoice != 0 && moving_.glideVoice == current_.id;
   const double rate = (gliding ? moving_.glide.rate() : current_.rate) *
-                      (moving_.rateSwinging ? moving_.rateSwing.value : 1.0);
+                      (moving_.rateSwing ? moving_.rateSwing->value : 1.0);
   return std::clamp(rate, static_cast<double>(kMinPlaybackRate),
                     static_cast<double>(kMaxPlaybackRate));
 }
 
 float Mixer::nextModulation() noexcept {
-  if (moving_.gainSwinging) modulation_.jumpTo(static_cast<float>(moving_.gainSwing.value));
+  if (moving_.gainSwing) modulation_.jumpTo(static_cast<float>(moving_.gainSwing->value));
   return modulation_.next();
 }
 
@@ -271,15 +266,15 @@ void Mixer::moveOn(int frames) noexcept {
     glideFrames_ += frames;
     moving_.glide.elapsed = glideFrom_ + static_cast<double>(glideFrames_) / deviceRate_;
   }
-  if (moving_.rateSwinging) moving_.rateSwing.advance(seconds);
-  if (moving_.gainSwinging) moving_.gainSwing.advance(seconds);
+  if (moving_.rateSwing) moving_.rateSwing->advance(seconds);
+  if (moving_.gainSwing) moving_.gainSwing->advance(seconds);
 }
 
 void Mixer::reportMotion() noexcept {
   glideElapsed_.store(moving_.glide.elapsed);
   glideStartTaken_.store(moving_.glideStart);
-  rateSwingPlace_.store(moving_.rateSwing.place());
-  gainSwingPlace_.store(moving_.gainSwing.place());
+  if (moving_.rateSwing) rateSwingPlace_.store(moving_.rateSwing->place());
+  if (moving_.gainSwing) gainSwingPlace_.store(moving_.gainSwing->place());
   motionTaken_.store(moving_.count);
 }
 
@@ -400,8 +395,7 @@ void Mixer::render(float* out, int frames) noexcept {
     gate_.advance(frames);
     gateLevel_.jumpTo(gate_.open() ? 1.0f : 0.0f);
     moveOn(frames);
-    modulation_.jumpTo(moving_.gainSwinging ? static_cast<float>(moving_.gainSwing.value)
-                                            : 1.0f);
+    modulation_.jumpTo(moving_.gainSwing ? static_cast<float>(moving_.gainSwing->value) : 1.0f);
     reportMotion();
     return;
   }

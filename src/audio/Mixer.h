@@ -37,6 +37,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -153,11 +154,9 @@ class Mixer {
     std::uint32_t glideStart = 0;   // another value starts the glide at its elapsed time
     std::uint64_t afterBlock = 0;   // the block (serial) the glide's change comes with
     Glide glide;
-    bool rateSwinging = false;
-    Swing rateSwing;
-    bool gainSwinging = false;
-    Swing gainSwing;
-    bool moving() const { return glideVoice != 0 || rateSwinging || gainSwinging; }
+    std::optional<Swing> rateSwing;
+    std::optional<Swing> gainSwing;
+    bool moving() const { return glideVoice != 0 || rateSwing || gainSwing; }
   };
 
   // The kernel's cutoff, relative to the input's Nyquist frequency, for a voice that steps
