@@ -274,15 +274,24 @@ TEST_P(ModulationEnvelope, FollowsTheTriangleOfTheBarsSpeedWithTheTimerHeldBack)
   // projection on the sine.
   constexpr int kCycle = 48;
   double worst = 0.0;
+  double power = 0.0, error = 0.0;
   for (std::size_t start = 0; start + kCycle <= signal.size(); start += kCycle) {
     double along = 0.0, meant = 0.0;
     for (int n = 0; n < kCycle; ++n) {
-      along += signal[start + n] * std::sin(2.0 * std::numbers::pi * n / kCycle);
-      meant += envelopeLine(static_cast<double>(start + n) / kRate, c.bar);
+      const double carrier = std::sin(2.0 * std::numbers::pi * n / kCycle);
+      const double envelope = envelopeLine(static_cast<double>(start + n) / kRate, c.bar);
+      along += signal[start + n] * carrier;
+      meant += envelope;
+      // Against the ideal AM tone with this envelope, frame by frame.
+      const double ideal = envelope * carrier;
+      power += ideal * ideal;
+      error += (signal[start + n] - ideal) * (signal[start + n] - ideal);
     }
     worst = std::max(worst, std::abs(2.0 * along / kCycle - meant / kCycle));
   }
   EXPECT_LE(worst, 0.01) << "largest distance from the envelope, at level 0.5";
+  EXPECT_LE(10.0 * std::log10(error / power), -40.0)
+      << "dB of what differs from ideal AM (the 8-bit samples alone leave -43)";
 }
 
 INSTANTIATE_TEST_SUITE_P(Bars, ModulationEnvelope,
