@@ -1,6 +1,7 @@
 #include "effects/Chop.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "audio/AudioFormat.h"
 #include "common/NumberFormat.h"
@@ -15,9 +16,6 @@ constexpr std::int16_t kPhaseMax = 100;
 // The phase takes six values a cycle (20, 40, 60, 80, 100, 0), so a pulse is six ticks long and
 // the read-out's pulse rate is the rate the gate really runs at.
 constexpr int kTicksPerPulse = kGateTicksPerCycle;
-// The mark share is compared with the phase and runs to 167; a share above 100 % gates nothing
-// and reads as 100 %.
-constexpr std::int16_t kShownMarkMax = 100;
 static_assert(kPhaseMax / kPhaseStep + 1 == kTicksPerPulse, "a cycle of phases is the gate's");
 
 std::int32_t intervalFor(std::int16_t chopRate) {
@@ -36,14 +34,16 @@ std::uint8_t chopMarkMask(std::int16_t chopMark) {
 
 std::string Chop::markChanged(std::int16_t knobValue) {
   fields_.chopMark = roundToInt16(knobValue * 1.666);
-  return formatSignPlace(std::min(fields_.chopMark, kShownMarkMax)) + " %";
+  // The share of the cycle that sounds: whole ticks of six, as the gate plays them.
+  const int marked = std::popcount(chopMarkMask(fields_.chopMark));
+  return formatSignPlace(roundToInt16(100.0 * marked / kTicksPerPulse)) + " %";
 }
 
 ChopPulse Chop::pulseChanged(std::int16_t knobValue) {
-  const double pulses = knobValue / 6.0;
-  const std::int16_t rate = roundToInt16(pulses);
-  fields_.chopRate = rate == 0 ? std::int16_t{1} : rate;
-  return {formatFixed(pulses, 0) + " Hz", intervalFor(fields_.chopRate)};
+  const std::int16_t rate = roundToInt16(knobValue / 6.0);
+  // The slowest the gate runs is one pulse a second, and the read-out says what runs.
+  fields_.chopRate = std::max(rate, std::int16_t{1});
+  return {formatFixed(fields_.chopRate, 0) + " Hz", intervalFor(fields_.chopRate)};
 }
 
 std::int32_t Chop::start() {

@@ -41,10 +41,11 @@ struct ChopPulse {
 class Chop {
  public:
   // The mark-share knob moved to `knobValue` (0 to 100). Returns the caption of lblChop: the
-  // share in per cent, at most " 100 %".
+  // share of the cycle that sounds (whole ticks of six) in per cent, " 0 %" to " 100 %".
   std::string markChanged(std::int16_t knobValue);
 
-  // The pulse knob moved to `knobValue` (0 to 100).
+  // The pulse knob moved to `knobValue` (0 to 100); its read-out shows the pulses per second
+  // the gate runs at, at least 1.
   ChopPulse pulseChanged(std::int16_t knobValue);
 
   // Chop switched on: the phase restarts at 0. Returns the interval for tmrChop, which the

@@ -22,7 +22,8 @@ struct GeneratorState {
   std::int16_t shape = 0;            // 0 Sine, 1 Square, 2 Sawtooth, 3 Ramp
   std::int32_t sampleRate = 0;       // 11025, 22050, 24000 or 48000
   std::int32_t bufferLength = 0;     // requested bytes: 4096, 8192, 16384 or 32768
-  float ampFactor = 0.0f;            // factor on every sample's deviation, -1 to +1
+  float ampFactor = 0.0f;            // the modulation's factor on the output's gain, -1 to +1,
+                                     // as last read back from the output
   std::int32_t attenuation = 0;      // the selected attenuation, hundredths of a dB; every
                                      // new buffer starts at it
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <bit>
 
 #include "audio/AudioFormat.h"
@@ -100,27 +102,32 @@ struct CaptionCase {
 
 class ChopMarkCaption : public ::testing::TestWithParam<CaptionCase> {};
 
-TEST_P(ChopMarkCaption, ShowsTheMarkShareWithABlankForTheSign) {
+// The share of the cycle that sounds, with a blank for the sign: knob 1 sounds one tick of six,
+// knob 49 to 60 five of six, and only from 61 on the whole cycle.
+TEST_P(ChopMarkCaption, ShowsTheShareOfTheCycleThatSounds) {
   Chop chop;
   EXPECT_EQ(chop.markChanged(GetParam().knob), GetParam().caption);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ChopMarkCaption,
                          ::testing::Values(CaptionCase{30, " 50 %"}, CaptionCase{0, " 0 %"},
-                                           CaptionCase{1, " 2 %"}, CaptionCase{60, " 100 %"},
+                                           CaptionCase{1, " 17 %"}, CaptionCase{48, " 67 %"},
+                                           CaptionCase{49, " 83 %"}, CaptionCase{60, " 83 %"},
                                            CaptionCase{61, " 100 %"}, CaptionCase{100, " 100 %"}));
 
 class ChopPulseCaption : public ::testing::TestWithParam<CaptionCase> {};
 
-TEST_P(ChopPulseCaption, ShowsKnobValueBySixInWholeHertzHalvesToEven) {
+// Knob value by six in whole hertz, halves to even, and never below the 1 Hz the gate runs at.
+TEST_P(ChopPulseCaption, ShowsThePulseRateThatSounds) {
   Chop chop;
-  EXPECT_EQ(chop.pulseChanged(GetParam().knob).caption, GetParam().caption);
+  const ChopPulse pulse = chop.pulseChanged(GetParam().knob);
+  EXPECT_EQ(pulse.caption, GetParam().caption);
+  EXPECT_EQ(std::to_string(chop.fields().chopRate) + " Hz", pulse.caption);
 }
 
-// Knob 3 reads "0 Hz" although the rate is raised to 1.
 INSTANTIATE_TEST_SUITE_P(Table, ChopPulseCaption,
-                         ::testing::Values(CaptionCase{30, "5 Hz"}, CaptionCase{0, "0 Hz"},
-                                           CaptionCase{3, "0 Hz"}, CaptionCase{9, "2 Hz"},
+                         ::testing::Values(CaptionCase{30, "5 Hz"}, CaptionCase{0, "1 Hz"},
+                                           CaptionCase{3, "1 Hz"}, CaptionCase{9, "2 Hz"},
                                            CaptionCase{15, "2 Hz"}, CaptionCase{16, "3 Hz"},
                                            CaptionCase{99, "16 Hz"}, CaptionCase{100, "17 Hz"}));
 

@@ -34,7 +34,7 @@ class ChopWindow : public ::testing::Test {
     return test::renderSegment(w.state().soundDevice->mixer(), frames);
   }
 
-  // Pulses per second: the rate the read-out shows, or 1 where it shows "0 Hz".
+  // Pulses per second: the rate the read-out shows.
   int pulseRate() { return w.window.generator().chop().fields().chopRate; }
   double tickFrames() { return kDeviceRate / pulseRate() / 6.0; }
   void chopOn() {
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(GateCase{"Mark0", 0, " 0 %", "SSSSSS"},
                       GateCase{"Mark30", 30, " 50 %", "MMMSSS"},
                       GateCase{"Mark50", 50, " 83 %", "MMMMMS"},
-                      GateCase{"Mark60", 60, " 100 %", "MMMMMS"},
+                      GateCase{"Mark60", 60, " 83 %", "MMMMMS"},
                       GateCase{"Mark61", 61, " 100 %", "MMMMMM"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -138,6 +138,8 @@ TEST_P(ChopPace, EveryRisingEdgeFallsOnTheExactCycle) {
   const PaceCase& c = GetParam();
   turnPulse(c.pulseKnob);
   ASSERT_EQ(pulseRate(), c.pulses);
+  EXPECT_EQ(w.form().lblChopFrequency->text(), QString("%1 Hz").arg(c.pulses))
+      << "the read-out shows what sounds";
   chopOn();
   const auto sound = hear(c.seconds * static_cast<int>(kDeviceRate));
   ASSERT_GT(test::peak(std::span<const float>(sound).first(48)), 0.4)
@@ -151,7 +153,7 @@ TEST_P(ChopPace, EveryRisingEdgeFallsOnTheExactCycle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ChopPace,
-                         ::testing::Values(PaceCase{"Slowest", 0, 1, 3},  // shown "0 Hz"
+                         ::testing::Values(PaceCase{"Slowest", 0, 1, 3},
                                            PaceCase{"StartUp", 30, 5, 1},
                                            PaceCase{"Fastest", 100, 17, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
