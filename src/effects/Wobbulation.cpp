@@ -18,8 +18,13 @@ WobbulationCaptions Wobbulation::CalculateWobbulation(std::int32_t centreRate, f
   fields_.wobDepth = static_cast<float>(percent);
   follow(centreRate);
 
-  // The limits of the pitch, in single precision like the tone frequency itself.
-  const float h = fields_.wobDepth * pitch / 100.0f;
+  // The limits of the pitch heard, in single precision like the tone frequency itself: the
+  // deviation as the rate swings by it, and none where the step is too small to move the rate.
+  const WobbulationFields& f = fields_;
+  const float h = f.wobStep != 0 && f.wobCentre != 0
+                      ? pitch * static_cast<float>(f.wobHigh - f.wobCentre) /
+                            static_cast<float>(f.wobCentre)
+                      : 0.0f;
   return {formatSignPlace(percent) + " %", formatFixed(pitch - h, 1), formatFixed(pitch + h, 1)};
 }
 

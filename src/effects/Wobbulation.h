@@ -49,7 +49,8 @@ class Wobbulation {
                                    float pitch);
 
   // Re-centres the swing on `centreRate` (the nominal rate) with the stored depth and gives
-  // the read-outs for the nominal `pitch` (Hz): the tone as it sounds at the centre rate.
+  // the read-outs for the nominal `pitch` (Hz): the tone as it sounds at the centre rate, and
+  // the band it swings through (none while the step rounds to 0 and nothing moves).
   // Called after every rebuild of the tone and by the depth knob. The swing keeps its place
   // and direction (within the new limits), so rebuilds as often as modulation makes them do
   // not hold it at the centre. The caller sets the timer interval to kWobIntervalMs and leaves

@@ -110,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(Table, WobbleCaptions,
                                            CaptionCase{100, 1000.0f, " 1 %", "990.0", "1010.0"},
                                            CaptionCase{0, 1000.0f, " 0 %", "1000.0", "1000.0"},
                                            CaptionCase{37, 440.5f, " .37 %", "438.9", "442.1"},
-                                           CaptionCase{50, 2205.9f, " .5 %", "2194.9", "2216.9"}));
+                                           CaptionCase{50, 2205.9f, " .5 %", "2194.9", "2216.9"},
+                                           CaptionCase{1, 1000.0f, " .01 %", "1000.0", "1000.0"}));
 
 // Switching the swing on again restarts it from the new centre; a rebuild of the tone (or the
 // depth knob) while it runs moves the centre but keeps the swing's place and direction, so
