@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -38,6 +39,24 @@ inline std::vector<std::vector<float>> renderChannels(Mixer& mixer, int frames, 
     }
   }
   for (auto& channel : out) channel.resize(static_cast<std::size_t>(frames));
+  return out;
+}
+
+// The next `frames` frames exactly, first channel only, nothing skipped or settled: the
+// output's clock moves on by just that much. Rendered in periods of 512 frames, as an output
+// asks for them; `afterPeriod` (what the control thread does meanwhile) runs after each.
+inline std::vector<float> renderExactly(Mixer& mixer, int frames,
+                                        const std::function<void()>& afterPeriod = {}) {
+  const auto channels = static_cast<std::size_t>(mixer.channels());
+  std::vector<float> scratch(512 * channels);
+  std::vector<float> out;
+  out.reserve(static_cast<std::size_t>(frames));
+  for (int done = 0; done < frames; done += 512) {
+    const int count = std::min(512, frames - done);
+    mixer.render(scratch.data(), count);
+    for (int f = 0; f < count; ++f) out.push_back(scratch[static_cast<std::size_t>(f) * channels]);
+    if (afterPeriod) afterPeriod();
+  }
   return out;
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "RecordingHost.h"
+#include "Rendering.h"
 #include "audio/Mixer.h"
 #include "engine/Generator.h"
 
@@ -21,19 +22,11 @@ namespace vexa {
 namespace {
 
 constexpr int kRate = 48000;
-constexpr int kPeriod = 512;  // frames per render, as a real output asks for them
 
-// Renders `seconds` of output in periods, calling `everyPeriod` (the control thread's doings
-// meanwhile) after each.
+// `seconds` of output, with the control thread's doings after each period.
 std::vector<float> render(Mixer& mixer, double seconds,
                           const std::function<void()>& everyPeriod = {}) {
-  const auto frames = static_cast<std::size_t>(std::lround(seconds * kRate));
-  std::vector<float> out(frames);
-  for (std::size_t done = 0; done < frames; done += kPeriod) {
-    mixer.render(out.data() + done, static_cast<int>(std::min<std::size_t>(kPeriod, frames - done)));
-    if (everyPeriod) everyPeriod();
-  }
-  return out;
+  return test::renderExactly(mixer, static_cast<int>(std::lround(seconds * kRate)), everyPeriod);
 }
 
 // One cycle of a tone: where it starts and ends (seconds, between rising zero crossings) and
@@ -176,8 +169,7 @@ TEST_P(SweepStart, LeavesNoGapWhileTheAudioThreadRunsInTheMiddleOfIt) {
   Mixer* mixer = nullptr;
   host.interrupt = [&] {
     if (mixer == nullptr) return;
-    std::vector<float> period(kPeriod);
-    mixer->render(period.data(), kPeriod);
+    const std::vector<float> period = test::renderExactly(*mixer, 512);
     heard.insert(heard.end(), period.begin(), period.end());
   };
   generator.startUp([] { return SoundDevice::openOffline(kRate, 1); });

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "Rendering.h"
 #include "audio/AudioFormat.h"
 #include "audio/Mixer.h"
 #include "common/Rounding.h"
@@ -117,11 +118,7 @@ class RobustWindow {
 
   // `seconds` of output, rendered on this thread: the effects move on the output's clock.
   void pass(double seconds) const {
-    std::vector<float> out(static_cast<std::size_t>(512 * mixer().channels()));
-    const int frames = static_cast<int>(std::lround(seconds * mixer().deviceRate()));
-    for (int done = 0; done < frames; done += 512) {
-      mixer().render(out.data(), std::min(512, frames - done));
-    }
+    renderExactly(mixer(), static_cast<int>(std::lround(seconds * mixer().deviceRate())));
   }
 
   ProbedWindow window;

@@ -32,12 +32,7 @@ class WindowFixture {
   // The next `frames` frames exactly, nothing skipped: the output's clock moves on by just
   // that much.
   std::vector<float> segment(int frames) {
-    std::vector<float> out(static_cast<std::size_t>(frames));
-    Mixer& mixer = state().soundDevice->mixer();
-    for (int done = 0; done < frames; done += 512) {
-      mixer.render(out.data() + done, std::min(512, frames - done));
-    }
-    return out;
+    return renderExactly(state().soundDevice->mixer(), frames);
   }
 
   // A real click on the key picture of a switch, on a lamp, or on a button.
