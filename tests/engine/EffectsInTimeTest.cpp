@@ -104,6 +104,20 @@ INSTANTIATE_TEST_SUITE_P(Ticks, SweepGlide,
                                            TickPace{"Late", 131}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// At the lowest sample rate, from the lowest pitch to the highest it carries: 20 Hz plays at
+// 88 samples a second, 5000 Hz near the top of the band.
+TEST_F(EffectsInTime, AtTheLowestRateTheSweepFollowsTheLineAcrossTheWholeBand) {
+  generator_.selectSampleRate(0);
+  generator_.startSweep(20.0f, 5000.0f, 50000);
+  const auto signal = render(mixer(), 5.0);
+  double worst = 0.0;
+  for (const Cycle& c : cycles(signal)) {
+    if (c.start < 0.010 || c.end > 4.999) continue;
+    worst = std::max(worst, std::abs(cents(c.frequency(), 20.0 + 996.0 * c.middle())));
+  }
+  EXPECT_LE(worst, 5.0) << "cents from the straight glide";
+}
+
 TEST_F(EffectsInTime, TheSweepEndsWhenItsDurationHasPassedOnTheOutputAndOnTheEndFrequency) {
   generator_.startSweep(100.0f, 1000.0f, 10000);  // one second
   for (int tick = 0; tick < 30; ++tick) generator_.sweepTick();

@@ -76,9 +76,11 @@ def sweep(x, rate, start, end, seconds):
         return {"error": "no sweep found"}
     # The asked-for line, moved in time to where it fits the cycles best.
     begins = np.median(mid[inside] - (f[inside] - start) / slope)
-    on_line = (mid > begins + 0.01) & (mid < begins + seconds - 0.01)
+    # Whole cycles from 10 ms after the start to 10 ms before the end: a slow cycle at the start
+    # would reach back into the tone before it.
+    on_line = (a > begins + 0.01) & (b < begins + seconds - 0.01)
     off = np.abs(cents(f[on_line], start + slope * (mid[on_line] - begins)))
-    free_slope, _ = np.polyfit(mid[inside], f[inside], 1)
+    free_slope, _ = np.polyfit(mid[on_line], f[on_line], 1)
     # Around the start (from 100 ms before it, or from the first sound): the longest stretch
     # near silence that is not a dropout.
     onset = np.flatnonzero(np.abs(x) > 1.0 / 512)
