@@ -9,14 +9,33 @@ namespace vexa {
 
 namespace {
 
-// The sum of a[k] * b[k] over a row, in eight running sums the compiler can keep in vector
-// registers.
-float dot(const float* a, const float* b) noexcept {
-  float sums[8] = {};
-  for (int k = 0; k < PhaseTable::kTaps; k += 8) {
-    for (int l = 0; l < 8; ++l) sums[l] += a[k + l] * b[k + l];
+// The sums of two rows times the same samples, in one pass. Each row is summed in two halves of
+// eight running sums, so four chains of additions run side by side instead of waiting on one
+// another; the compiler keeps each set of eight in a vector register.
+[[gnu::always_inline]] inline void dots(const float* rowA, const float* rowB, const float* samples,
+                                        float& a, float& b) noexcept {
+  float a0[8] = {}, a1[8] = {}, b0[8] = {}, b1[8] = {};
+  int k = 0;
+  for (; k + 16 <= PhaseTable::kTaps; k += 16) {
+    for (int l = 0; l < 8; ++l) {
+      a0[l] += rowA[k + l] * samples[k + l];
+      b0[l] += rowB[k + l] * samples[k + l];
+      a1[l] += rowA[k + 8 + l] * samples[k + 8 + l];
+      b1[l] += rowB[k + 8 + l] * samples[k + 8 + l];
+    }
   }
-  return ((sums[0] + sums[4]) + (sums[1] + sums[5])) + ((sums[2] + sums[6]) + (sums[3] + sums[7]));
+  for (; k < PhaseTable::kTaps; k += 8) {
+    for (int l = 0; l < 8; ++l) {
+      a0[l] += rowA[k + l] * samples[k + l];
+      b0[l] += rowB[k + l] * samples[k + l];
+    }
+  }
+  for (int l = 0; l < 8; ++l) {
+    a0[l] += a1[l];
+    b0[l] += b1[l];
+  }
+  a = ((a0[0] + a0[4]) + (a0[1] + a0[5])) + ((a0[2] + a0[6]) + (a0[3] + a0[7]));
+  b = ((b0[0] + b0[4]) + (b0[1] + b0[5])) + ((b0[2] + b0[6]) + (b0[3] + b0[7]));
 }
 
 }  // namespace
@@ -42,14 +61,21 @@ PhaseTable::PhaseTable() : rows_(static_cast<std::size_t>((kPhases + 1) * kTaps)
   }
 }
 
+// The two rows' sums are most of the output's work for a tone off the device's rate: where the
+// processor has wider vectors and fused multiply-add, a copy built for them is chosen when the
+// program loads.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("arch=x86-64-v3", "default")))
+#endif
 float PhaseTable::at(const float* samples, float frac) const noexcept {
   const float where = frac * kPhases;
   // A fraction just below 1 may have rounded up to 1 on its way to single precision.
   const int phase = std::min(static_cast<int>(where), kPhases - 1);
   const float t = where - static_cast<float>(phase);
   const float* first = samples - kSide + 1;
-  const float a = dot(row(phase), first);
-  const float b = dot(row(phase + 1), first);
+  float a = 0.0f;
+  float b = 0.0f;
+  dots(row(phase), row(phase + 1), first, a, b);
   return a + t * (b - a);
 }
 

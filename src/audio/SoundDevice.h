@@ -1,36 +1,31 @@
 #pragma once
-// The default sound output, opened through SDL's audio subsystem, and the mixer that feeds it.
-// It asks for 48000 Hz float32 in periods of 512 frames and takes whatever rate and channel
-// count the device offers instead. Buffers created here play through it.
+// The default sound output and the mixer that feeds it. Buffers created here play through it.
+// The output is the session's PulseAudio (or PipeWire Pulse) server, spoken to directly
+// (PulseOutput), unless the user names an SDL audio driver (SDL_AUDIODRIVER: tests name the
+// dummy and disk drivers) or no such server answers: then SDL's (SdlOutput). The choice is made
+// again whenever the output opens.
 //
 // Threads: open, create buffers and destroy on the UI thread. The device calls the mixer from
 // its own audio thread between open and destruction.
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "audio/AudioFormat.h"
+#include "audio/AudioOutput.h"
 
 namespace vexa {
 
 class Mixer;
 class SoundBuffer;
 
-// No sound output could be opened; what() carries SDL's reason.
-class SoundDeviceError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
 class SoundDevice {
  public:
   // Opens the default output and starts it (silent until a buffer plays). Throws
-  // SoundDeviceError when no output can be opened. The sound server lists the stream as
-  // "Test tone" of "Vexa Generator" with the desktop entry's icon, unless the user's
-  // environment names them otherwise: SDL's hints are set, and the first call adds
-  // PULSE_PROP_application.icon_name to the process environment (setenv), so no other thread
-  // may change the environment meanwhile.
+  // SoundDeviceError when no output can be opened, with the reason of the last one tried. The
+  // sound server lists the stream as "Test tone" of "Vexa Generator" with the desktop entry's
+  // icon, unless the user's environment names them otherwise (see SdlOutput for the
+  // environment it writes).
   static std::unique_ptr<SoundDevice> openDefault();
   // A device with no sound output behind it: nothing calls its mixer, so the owner renders it
   // with Mixer::render (tests and offline rendering).
@@ -46,13 +41,12 @@ class SoundDevice {
 
   Mixer& mixer() { return *mixer_; }
   int outputRate() const;
-  // SDL's id of the open output; 0 when there is none (offline, resting, or lost and not
-  // reopened).
-  unsigned outputId() const { return deviceId_; }
+  // SDL's id of the open output; 0 when there is none (offline, resting, lost and not
+  // reopened) or it is not SDL's.
+  unsigned outputId() const { return output_ ? output_->sdlId() : 0; }
 
   // True when the output this device plays through has gone (unplugged, or its server
-  // stopped) since it was opened; SDL reports it by an event and by the device's status. A
-  // resting output is not lost.
+  // stopped) since it was opened. A resting output is not lost.
   bool outputLost();
   // Closes the output while the mixer is quiet, so that a generator switched off costs the
   // machine nothing (SDL 2 feeds a paused output silence, at the cost of a playing one). The
@@ -74,16 +68,15 @@ class SoundDevice {
   explicit SoundDevice(Key);
 
  private:
-  static void renderCallback(void* self, unsigned char* stream, int bytes);
   // Opens the default output for this device's mixer (made here when there is none yet).
   void openOutput();
   // A buffer is to play: a resting output opens again.
   void wake();
 
-  bool offline_ = false;  // no SDL behind it
-  unsigned deviceId_ = 0;
+  bool offline_ = false;  // no output behind it
   bool resting_ = false;  // closed while quiet, not lost
-  std::unique_ptr<Mixer> mixer_;  // set before the device starts calling it
+  std::unique_ptr<Mixer> mixer_;  // made before the first output starts, outlives every one
+  std::unique_ptr<AudioOutput> output_;  // none while offline, resting, or lost and not reopened
 };
 
 }  // namespace vexa

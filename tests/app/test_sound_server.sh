@@ -43,29 +43,39 @@ await() {
 }
 await pactl info >/dev/null 2>&1 || fail "the private PulseAudio server did not start:"$'\n'"$(cat "$scratch/server.log")"
 
-# Names the caller's environment may hold are the user's, not the program's: leave them out.
-env -u SDL_AUDIO_DEVICE_APP_NAME -u SDL_AUDIO_DEVICE_STREAM_NAME \
-    -u PULSE_PROP_application.icon_name -u PULSE_PROP \
-    QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=pulseaudio \
-    "$generator" >"$scratch/generator.log" 2>&1 &
-pids+=($!)
-# The stream is read as it is first seen: switched off, the program closes it again after half a
-# second or so, when its output rests.
-inputs=
-playing() {
-  inputs=$(pactl list sink-inputs)
-  grep -q '^Sink Input #' <<<"$inputs"
-}
-await playing || fail "no stream reached the server; the program said:"$'\n'"$(cat "$scratch/generator.log")"
-
-# The value of one property of the stream, as pactl prints it: `name = "value"`.
-property() { sed -n "s/^[[:space:]]*$1 = \"\\(.*\\)\"\$/\\1/p" <<<"$inputs" | head -n 1; }
+# The program speaks to the server directly, and through SDL's PulseAudio driver when the user
+# names it; both ways the stream carries the same names. Names the caller's environment may hold
+# are the user's, not the program's: they are left out.
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ -n "$icon" ] || fail "$desktop has no Icon="
+for driver in "" pulseaudio; do
+  way=${driver:+through SDL\'s $driver driver}
+  way=${way:-directly}
+  env -u SDL_AUDIO_DEVICE_APP_NAME -u SDL_AUDIO_DEVICE_STREAM_NAME \
+      -u PULSE_PROP_application.icon_name -u PULSE_PROP -u SDL_AUDIODRIVER \
+      ${driver:+SDL_AUDIODRIVER=$driver} QT_QPA_PLATFORM=offscreen \
+      "$generator" >"$scratch/generator.log" 2>&1 &
+  generator_pid=$!
+  pids+=("$generator_pid")
+  # The stream is read as it is first seen: switched off, the program closes it again after
+  # half a second or so, when its output rests.
+  inputs=
+  playing() {
+    inputs=$(pactl list sink-inputs)
+    grep -q '^Sink Input #' <<<"$inputs"
+  }
+  await playing ||
+    fail "no stream reached the server $way; the program said:"$'\n'"$(cat "$scratch/generator.log")"
 
-for expected in "application.name=Vexa Generator" "media.name=Test tone" "application.icon_name=$icon"; do
-  name=${expected%%=*} value=${expected#*=}
-  [ "$(property "$name")" = "$value" ] ||
-    fail "the server lists $name as '$(property "$name")', not '$value':"$'\n'"$inputs"
+  # The value of one property of the stream, as pactl prints it: `name = "value"`.
+  property() { sed -n "s/^[[:space:]]*$1 = \"\\(.*\\)\"\$/\\1/p" <<<"$inputs" | head -n 1; }
+  for expected in "application.name=Vexa Generator" "media.name=Test tone" "application.icon_name=$icon"; do
+    name=${expected%%=*} value=${expected#*=}
+    [ "$(property "$name")" = "$value" ] ||
+      fail "$way, the server lists $name as '$(property "$name")', not '$value':"$'\n'"$inputs"
+  done
+  echo "$way, the server lists the stream as 'Test tone' of 'Vexa Generator' with the icon $icon"
+  kill -TERM "$generator_pid"
+  wait "$generator_pid" || fail "the program ended with $? on SIGTERM"
+  await eval '! pactl list short sink-inputs | grep -q .' || fail "the stream outlived the program"
 done
-echo "the server lists the stream as 'Test tone' of 'Vexa Generator' with the icon $icon"

@@ -1,0 +1,193 @@
+#include "audio/PulseOutput.h"
+
+#include <pulse/pulseaudio.h>
+
+#include <string>
+
+#include "audio/Mixer.h"
+#include "audio/StreamNames.h"
+
+namespace vexa {
+
+namespace {
+
+constexpr pa_sample_spec kSpec{PA_SAMPLE_FLOAT32NE, 48000, 1};
+constexpr std::size_t kFrameBytes = sizeof(float) * kSpec.channels;
+
+// The server's own properties for the client or the stream: the names a volume mixer shows.
+// PulseAudio's client library lays the environment's PULSE_PROP_* over the client's, so a
+// user's choice still wins there.
+pa_proplist* clientProperties() {
+  pa_proplist* properties = pa_proplist_new();
+  pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, kProgramName);
+  pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, kIconName);
+  return properties;
+}
+
+pa_proplist* streamProperties() {
+  pa_proplist* properties = pa_proplist_new();
+  pa_proplist_sets(properties, PA_PROP_MEDIA_NAME, kStreamName);
+  pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "production");
+  return properties;
+}
+
+std::uint32_t bytesFor(int milliseconds) {
+  return static_cast<std::uint32_t>(pa_usec_to_bytes(static_cast<pa_usec_t>(milliseconds) * 1000,
+                                                     &kSpec));
+}
+
+bool gone(pa_context_state_t state) {
+  return state == PA_CONTEXT_FAILED || state == PA_CONTEXT_TERMINATED;
+}
+
+bool gone(pa_stream_state_t state) {
+  return state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED;
+}
+
+}  // namespace
+
+PulseOutput::PulseOutput() {
+  loop_ = pa_threaded_mainloop_new();
+  if (loop_ == nullptr) throw SoundDeviceError("the PulseAudio client could not start");
+  pa_proplist* properties = clientProperties();
+  context_ = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop_), kProgramName,
+                                          properties);
+  pa_proplist_free(properties);
+  if (context_ == nullptr) {
+    close();
+    throw SoundDeviceError("the PulseAudio client could not start");
+  }
+  pa_context_set_state_callback(context_, onContextState, this);
+  if (pa_threaded_mainloop_start(loop_) < 0) {
+    close();
+    throw SoundDeviceError("the PulseAudio client could not start");
+  }
+  pa_threaded_mainloop_lock(loop_);
+  if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+    fail("no PulseAudio server answered");
+  }
+  await("no PulseAudio server answered", [this] {
+    const pa_context_state_t state = pa_context_get_state(context_);
+    if (state == PA_CONTEXT_READY) return Progress::Ready;
+    return gone(state) ? Progress::Failed : Progress::Pending;
+  });
+  pa_threaded_mainloop_unlock(loop_);
+}
+
+PulseOutput::~PulseOutput() { close(); }
+
+int PulseOutput::rate() const { return static_cast<int>(kSpec.rate); }
+
+int PulseOutput::channels() const { return kSpec.channels; }
+
+void PulseOutput::start(Mixer& mixer) {
+  pa_threaded_mainloop_lock(loop_);
+  mixer_ = &mixer;
+  pa_proplist* properties = streamProperties();
+  stream_ = pa_stream_new_with_proplist(context_, kStreamName, &kSpec, nullptr, properties);
+  pa_proplist_free(properties);
+  if (stream_ == nullptr) fail("the PulseAudio stream could not be made");
+  pa_stream_set_state_callback(stream_, onStreamState, this);
+  pa_stream_set_write_callback(stream_, onWrite, this);
+  const std::uint32_t unset = static_cast<std::uint32_t>(-1);
+  pa_buffer_attr attributes{};
+  attributes.maxlength = unset;
+  attributes.tlength = bytesFor(kLatencyMs);
+  attributes.prebuf = unset;
+  attributes.minreq = bytesFor(kRequestMs);
+  attributes.fragsize = unset;
+  // The latency asked for is the whole way to the speaker, not only the stream's own buffer.
+  if (pa_stream_connect_playback(stream_, nullptr, &attributes, PA_STREAM_ADJUST_LATENCY,
+                                 nullptr, nullptr) < 0) {
+    fail("the PulseAudio stream could not start");
+  }
+  await("the PulseAudio stream could not start", [this] {
+    const pa_stream_state_t state = pa_stream_get_state(stream_);
+    if (state == PA_STREAM_READY) return Progress::Ready;
+    return gone(state) ? Progress::Failed : Progress::Pending;
+  });
+  pa_threaded_mainloop_unlock(loop_);
+}
+
+void PulseOutput::await(const char* what, const std::function<Progress()>& progress) {
+  timedOut_ = false;
+  pa_time_event* deadline = pa_context_rttime_new(
+      context_, pa_rtclock_now() + static_cast<pa_usec_t>(kDeadlineMs) * 1000, onDeadline, this);
+  Progress now = progress();
+  while (now == Progress::Pending && !timedOut_) {
+    pa_threaded_mainloop_wait(loop_);
+    now = progress();
+  }
+  if (deadline != nullptr) pa_threaded_mainloop_get_api(loop_)->time_free(deadline);
+  if (now == Progress::Ready) return;
+  if (timedOut_) {
+    pa_threaded_mainloop_unlock(loop_);
+    close();
+    throw SoundDeviceError(std::string(what) + ": the server did not answer within " +
+                           std::to_string(kDeadlineMs / 1000) + " s");
+  }
+  fail(what);
+}
+
+void PulseOutput::fail(const char* what) {
+  const std::string reason = std::string(what) + ": " + pa_strerror(pa_context_errno(context_));
+  pa_threaded_mainloop_unlock(loop_);
+  close();
+  throw SoundDeviceError(reason);
+}
+
+void PulseOutput::onContextState(pa_context* context, void* self) {
+  auto& output = *static_cast<PulseOutput*>(self);
+  if (gone(pa_context_get_state(context))) output.lost_.store(true);
+  pa_threaded_mainloop_signal(output.loop_, 0);
+}
+
+void PulseOutput::onStreamState(pa_stream* stream, void* self) {
+  auto& output = *static_cast<PulseOutput*>(self);
+  if (gone(pa_stream_get_state(stream))) output.lost_.store(true);
+  pa_threaded_mainloop_signal(output.loop_, 0);
+}
+
+void PulseOutput::onDeadline(pa_mainloop_api*, pa_time_event*, const timeval*, void* self) {
+  auto& output = *static_cast<PulseOutput*>(self);
+  output.timedOut_ = true;
+  pa_threaded_mainloop_signal(output.loop_, 0);
+}
+
+// On the client library's thread, with the loop locked: fills what the server asks for, in as
+// many pieces as its memory blocks take.
+void PulseOutput::onWrite(pa_stream* stream, std::size_t bytes, void* self) {
+  Mixer& mixer = *static_cast<PulseOutput*>(self)->mixer_;
+  while (bytes >= kFrameBytes) {
+    void* data = nullptr;
+    std::size_t piece = bytes;
+    if (pa_stream_begin_write(stream, &data, &piece) < 0 || piece < kFrameBytes) return;
+    const std::size_t frames = piece / kFrameBytes;
+    mixer.render(static_cast<float*>(data), static_cast<int>(frames));
+    if (pa_stream_write(stream, data, frames * kFrameBytes, nullptr, 0, PA_SEEK_RELATIVE) < 0) {
+      return;
+    }
+    bytes -= frames * kFrameBytes;
+  }
+}
+
+void PulseOutput::close() noexcept {
+  if (loop_ != nullptr) pa_threaded_mainloop_stop(loop_);
+  if (stream_ != nullptr) {
+    pa_stream_set_state_callback(stream_, nullptr, nullptr);
+    pa_stream_set_write_callback(stream_, nullptr, nullptr);
+    pa_stream_disconnect(stream_);
+    pa_stream_unref(stream_);
+    stream_ = nullptr;
+  }
+  if (context_ != nullptr) {
+    pa_context_set_state_callback(context_, nullptr, nullptr);
+    pa_context_disconnect(context_);
+    pa_context_unref(context_);
+    context_ = nullptr;
+  }
+  if (loop_ != nullptr) pa_threaded_mainloop_free(loop_);
+  loop_ = nullptr;
+}
+
+}  // namespace vexa

@@ -1,0 +1,70 @@
+#pragma once
+// A sound output straight on the session's PulseAudio server, or PipeWire's Pulse server: one
+// float32 mono stream at 48000 Hz (the server converts it to the sink's format), with a
+// deliberately chosen latency. Talking to the server directly costs a fraction of the CPU that
+// SDL 2's PulseAudio driver takes for the same stream. The stream is named for the server as
+// SdlOutput's is; the user's PULSE_PROP_* variables still win. Threads as in AudioOutput; the
+// mixer is called from the client library's own thread.
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+
+#include "audio/AudioOutput.h"
+
+struct pa_threaded_mainloop;
+struct pa_context;
+struct pa_stream;
+struct pa_mainloop_api;
+struct pa_time_event;
+struct timeval;
+
+namespace vexa {
+
+class PulseOutput final : public AudioOutput {
+ public:
+  // How much the server holds ahead of the speaker, and the smallest piece it asks for at a
+  // time: a change is heard within kLatencyMs, and the stream wakes the program at most once
+  // every kRequestMs. Each wake-up costs far more than the frames it renders (on a virtual
+  // machine about 0.1 ms of system calls), so these set most of what a steady tone costs.
+  static constexpr int kLatencyMs = 50;
+  static constexpr int kRequestMs = 25;
+  // Connecting and starting each give up after this long (a stopped server answers nothing).
+  static constexpr int kDeadlineMs = 2000;
+
+  // Connects to the session's server without starting one. Throws SoundDeviceError when none
+  // answers by the deadline.
+  PulseOutput();
+  // Stops the client library's thread first (it never waits for the server), so the mixer is
+  // not called once this returns, then closes the stream and the connection.
+  ~PulseOutput() override;
+
+  int rate() const override;
+  int channels() const override;
+  void start(Mixer& mixer) override;
+  bool lost() override { return lost_.load(); }
+
+ private:
+  static void onContextState(pa_context* context, void* self);
+  static void onStreamState(pa_stream* stream, void* self);
+  static void onWrite(pa_stream* stream, std::size_t bytes, void* self);
+  static void onDeadline(pa_mainloop_api* api, pa_time_event* event, const timeval* when,
+                         void* self);
+  // Where a connection or stream stands while it starts.
+  enum class Progress { Pending, Ready, Failed };
+  // With the loop locked: waits until `progress` is no longer pending or the deadline passes.
+  // Throws SoundDeviceError naming `what` and the server's reason unless it is ready.
+  void await(const char* what, const std::function<Progress()>& progress);
+  // Throws SoundDeviceError: what failed and the server's reason.
+  [[noreturn]] void fail(const char* what);
+  void close() noexcept;
+
+  pa_threaded_mainloop* loop_ = nullptr;
+  pa_context* context_ = nullptr;
+  pa_stream* stream_ = nullptr;
+  Mixer* mixer_ = nullptr;  // set before the stream asks for frames
+  bool timedOut_ = false;   // under the loop's lock
+  std::atomic<bool> lost_{false};
+};
+
+}  // namespace vexa

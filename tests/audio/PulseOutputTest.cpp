@@ -1,0 +1,123 @@
+// The output that speaks to the session's sound server directly, against a private PulseAudio
+// server (run by with_sound_server.sh): the tone the server receives, and an output that stays
+// in hand when the server stops answering or ends.
+#include "audio/PulseOutput.h"
+
+#include <gtest/gtest.h>
+#include <pulse/error.h>
+#include <pulse/simple.h>
+#include <signal.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <future>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Rendering.h"
+#include "SignalAnalysis.h"
+#include "audio/SoundBuffer.h"
+#include "audio/SoundDevice.h"
+
+namespace vexa {
+namespace {
+
+using namespace std::chrono_literals;
+
+pid_t soundServer() {
+  const char* pid = std::getenv("VEXA_TEST_SOUND_SERVER_PID");
+  return pid ? static_cast<pid_t>(std::atoi(pid)) : 0;
+}
+
+// What the server's sink plays, read from its monitor.
+std::vector<float> recordServer(int frames) {
+  const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, 48000, 1};
+  int error = 0;
+  pa_simple* recorder = pa_simple_new(nullptr, "recorder", PA_STREAM_RECORD, "@DEFAULT_MONITOR@",
+                                      "monitor", &spec, nullptr, nullptr, &error);
+  if (recorder == nullptr) {
+    ADD_FAILURE() << "cannot record the server: " << pa_strerror(error);
+    return {};
+  }
+  std::vector<float> recorded(static_cast<std::size_t>(frames));
+  if (pa_simple_read(recorder, recorded.data(), recorded.size() * sizeof(float), &error) < 0) {
+    ADD_FAILURE() << "recording failed: " << pa_strerror(error);
+  }
+  pa_simple_free(recorder);
+  return recorded;
+}
+
+// A 1000 Hz tone at half scale, playing through the device.
+std::unique_ptr<SoundBuffer> playTone(SoundDevice& device) {
+  auto buffer = device.createSoundBuffer(BufferDesc{BufferDesc::kToneBuffer, 16368},
+                                         WaveFormat::pcm8Mono(48000));
+  EXPECT_EQ(buffer->writeBuffer(test::sineBytes(16368, 341, 0.5)), AudioResult::Ok);
+  buffer->play();
+  return buffer;
+}
+
+class PulseOutputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (soundServer() == 0) GTEST_SKIP() << "no private sound server (run with_sound_server.sh)";
+  }
+  // Whatever a test did to the server, the next one finds it answering.
+  void TearDown() override {
+    if (soundServer() != 0) kill(soundServer(), SIGCONT);
+  }
+};
+
+TEST_F(PulseOutputTest, TheServerReceivesTheTone) {
+  auto device = SoundDevice::openDefault();
+  EXPECT_EQ(device->outputId(), 0u) << "the output went through SDL, not straight to the server";
+  auto buffer = playTone(*device);
+  std::this_thread::sleep_for(300ms);
+  const std::vector<float> heard = recordServer(48000);
+  buffer.reset();
+
+  ASSERT_FALSE(heard.empty());
+  const std::span<const float> steady(heard.data() + 4800, heard.size() - 4800);
+  EXPECT_NEAR(test::measureFrequency(steady, 48000), 1000.0, 0.05);
+  EXPECT_NEAR(test::peak(steady), 0.5, 0.01);
+  EXPECT_FALSE(device->outputLost());
+}
+
+// A stopped server answers nothing: opening gives up at its deadline with a reason, and an open
+// output closes without waiting for the server (the program can always end).
+TEST_F(PulseOutputTest, AStoppedServerHoldsNothingUp) {
+  auto device = SoundDevice::openDefault();
+  auto buffer = playTone(*device);
+  ASSERT_EQ(kill(soundServer(), SIGSTOP), 0);
+
+  try {
+    PulseOutput unanswered;
+    ADD_FAILURE() << "connected to a stopped server";
+  } catch (const SoundDeviceError& e) {
+    EXPECT_NE(std::string(e.what()).find("did not answer"), std::string::npos) << e.what();
+  }
+  auto closing = std::async(std::launch::async, [&] {
+    buffer.reset();
+    device.reset();
+  });
+  // Far beyond any close that does not wait for the server; one that does never returns while
+  // the server stays stopped.
+  EXPECT_EQ(closing.wait_for(20s), std::future_status::ready) << "closing waited for the server";
+  kill(soundServer(), SIGCONT);
+}
+
+TEST_F(PulseOutputTest, AServerThatEndsIsALostOutput) {
+  auto device = SoundDevice::openDefault();
+  auto buffer = playTone(*device);
+  ASSERT_FALSE(device->outputLost());
+  ASSERT_EQ(kill(soundServer(), SIGKILL), 0);
+  bool lost = false;
+  for (int i = 0; i < 200 && !lost; ++i) {
+    std::this_thread::sleep_for(50ms);
+    lost = device->outputLost();
+  }
+  EXPECT_TRUE(lost);
+}
+
+}  // namespace
+}  // namespace vexa
