@@ -63,8 +63,9 @@ PhaseTable::PhaseTable() : rows_(static_cast<std::size_t>((kPhases + 1) * kTaps)
 
 // The two rows' sums are most of the output's work for a tone off the device's rate: where the
 // processor has wider vectors and fused multiply-add, a copy built for them is chosen when the
-// program loads.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+// program loads. (Not under ThreadSanitizer, whose runtime is not up yet when the loader asks
+// which copy to take.)
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
 __attribute__((target_clones("arch=x86-64-v3", "default")))
 #endif
 float PhaseTable::at(const float* samples, float frac) const noexcept {

@@ -20,10 +20,10 @@ template <typename Int>
 std::optional<Int> tryRoundTo(double v) {
   if (std::isnan(v)) return std::nullopt;
   const double r = roundHalfEven(v);
-  if (r < static_cast<double>(std::numeric_limits<Int>::min()) ||
-      r > static_cast<double>(std::numeric_limits<Int>::max())) {
-    return std::nullopt;
-  }
+  // The lowest value is a power of two, exact as a double; the highest is not (for 64 bits it
+  // rounds up to 2^63, one past it), so the test is against the lowest's negation, exclusive.
+  const double lowest = static_cast<double>(std::numeric_limits<Int>::min());
+  if (r < lowest || r >= -lowest) return std::nullopt;
   return static_cast<Int>(r);
 }
 

@@ -18,6 +18,8 @@ constexpr std::array<std::int32_t, 4> kAttenuations = {0, -1000, -2000, -3000};
 constexpr float kLowestEntry = 0.1f;
 constexpr float kHighestEntry = 9999.9f;
 
+constexpr std::size_t kShapeCount = static_cast<std::size_t>(Shape::Ramp) + 1;
+
 bool inTable(std::int16_t index, std::size_t size) {
   return index >= 0 && static_cast<std::size_t>(index) < size;
 }
@@ -139,6 +141,7 @@ double Generator::highestToneNeeded() const {
 }
 
 void Generator::selectShape(std::int16_t index) {
+  if (!inTable(index, kShapeCount)) return;  // no such switch to light, no such shape to build
   host_.showChoice(SwitchGroup::Shape, index);
   state_.shape = index;
   rebuild();

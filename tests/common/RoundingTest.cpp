@@ -39,6 +39,11 @@ TEST(RoundToWidth, OutOfRangeIsReportedNotWrapped) {
   EXPECT_THROW(roundToInt32(INFINITY), ArithmeticOverflow);
   EXPECT_FALSE(tryRoundTo<std::int16_t>(40000.0).has_value());
   EXPECT_EQ(tryRoundTo<std::int64_t>(1e15).value(), 1000000000000000LL);
+  // The 64-bit limit is no double: its nearest, 2^63, lies one past it.
+  EXPECT_FALSE(tryRoundTo<std::int64_t>(9223372036854775808.0).has_value());
+  EXPECT_EQ(tryRoundTo<std::int64_t>(-9223372036854775808.0).value(),
+            std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(tryRoundTo<std::int64_t>(9223372036854774784.0).value(), 9223372036854774784LL);
 }
 
 struct DivCase {

@@ -181,6 +181,18 @@ TEST_F(GeneratorFixture, AttenuationSetsTheVolumeOnly) {
   EXPECT_EQ(&buffer(), before);
 }
 
+// The window lights the switch it is told to; a shape that is not one of the four has no switch.
+TEST_F(GeneratorFixture, AShapeOutsideTheFourChangesAndShowsNothing) {
+  startUp();
+  generator_.selectShape(2);
+  for (const std::int16_t outside : {std::int16_t{4}, std::int16_t{-1}, std::int16_t{32767}}) {
+    host_.calls.clear();
+    generator_.selectShape(outside);
+    EXPECT_TRUE(host_.calls.empty()) << outside;
+    EXPECT_EQ(state().shape, 2) << outside;
+  }
+}
+
 TEST_F(GeneratorFixture, OnAndOffPlayStopAndLightTheLamp) {
   startUp();
   generator_.switchOnOff(1);
