@@ -1,19 +1,15 @@
 #include "effects/Sweep.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <string>
 
 #include "audio/AudioFormat.h"
-#include "common/NumberFormat.h"
 #include "common/Rounding.h"
 
 namespace vexa {
 
 namespace {
 
-constexpr std::int16_t kTicksPerDisplay = 11;
 constexpr double kTickSeconds = kSweepIntervalMs / 1000.0;
 
 }  // namespace
@@ -36,7 +32,7 @@ std::int32_t Sweep::rateOfTick(std::int32_t k) const {
   return roundToInt32(fields_.sweepFirst + static_cast<double>(k) * fields_.sweepStep);
 }
 
-SweepTick Sweep::tick(float frequency) {
+SweepTick Sweep::tick() {
   SweepTick result;
   result.rate = fields_.sweepCurrent;
   fields_.sweepRate = result.rate;
@@ -45,10 +41,6 @@ SweepTick Sweep::tick(float frequency) {
   // The rate that follows the last tick is the limit itself; the end rebuild takes its place.
   fields_.sweepCurrent = last ? fields_.sweepLimit : rateOfTick(fields_.ticksDone);
 
-  if (++fields_.sweepTickCount >= kTicksPerDisplay) {
-    fields_.sweepTickCount = 0;
-    result.display = displayedFrequency(frequency);
-  }
   if (last) {
     fields_.sweepDirection = -1;
     result.endFrequency = fields_.sweepEnd;
@@ -93,15 +85,6 @@ bool Sweep::rescale(std::int32_t centre) {
 
 double Sweep::soundingFrequency(float frequency) const {
   return static_cast<double>(fields_.sweepRate) / fields_.sweepCentre * frequency;
-}
-
-double Sweep::displayedFrequency(float frequency) const {
-  // Rounded the way the display's text is, and read back as the number it shows.
-  const double next = static_cast<double>(fields_.sweepCurrent) / fields_.sweepCentre * frequency;
-  const std::string text = formatFixed(next, 0);
-  double shown = 0.0;
-  std::from_chars(text.data(), text.data() + text.size(), shown);
-  return shown;
 }
 
 }  // namespace vexa

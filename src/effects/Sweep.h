@@ -17,7 +17,7 @@
 
 namespace vexa {
 
-// The sweep's own record. sweepTickCount lives as long as the Sweep, across sweeps.
+// The sweep's own record.
 struct SweepFields {
   float sweepStart = 0.0f;
   float sweepEnd = 0.0f;
@@ -30,13 +30,11 @@ struct SweepFields {
   std::int32_t sweepLimit = 0;
   std::int32_t sweepCentre = 0;
   std::int16_t sweepDirection = 0;  // +1 while running, -1 once ended
-  std::int16_t sweepTickCount = 0;  // 0 to 10: the display is refreshed when it wraps
 };
 
 // What one tick asks of the caller, to be applied in this order.
 struct SweepTick {
   std::int32_t rate = 0;              // set the buffer's playback rate to this
-  std::optional<double> display;      // every eleventh tick: the frequency display's new value
   std::optional<float> endFrequency;  // on the last tick: stop the timer, set `frequency` to
                                       // this, rebuild the tone, restore the buffer's own rate
 };
@@ -47,7 +45,7 @@ class Sweep {
   void start(const SweepPlan& plan);
 
   // One tick of tmrSweep; `frequency` is the tone now built (Hz), for the display.
-  SweepTick tick(float frequency);
+  SweepTick tick();
   // The ticks that are due `elapsed` seconds after the start (of which ticksDone have run).
   std::int32_t ticksDueAt(double elapsed) const;
 
@@ -63,10 +61,6 @@ class Sweep {
   // on. False, changing nothing, when a rate of the rescaled sweep would leave
   // kMinPlaybackRate..kMaxPlaybackRate.
   bool rescale(std::int32_t centre);
-
-  // The frequency the tone sounds at from the next tick: sweepCurrent / sweepCentre x
-  // `frequency`, in whole hertz as the display shows it. Valid once a sweep has started.
-  double displayedFrequency(float frequency) const;
   // The frequency the tone sounds at after the last tick: sweepRate / sweepCentre x
   // `frequency`.
   double soundingFrequency(float frequency) const;

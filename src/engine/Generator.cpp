@@ -64,13 +64,10 @@ void Generator::GenerateTone(float frequency, float level) {
   if (!layout) return;
   const std::int32_t count = layout->count;
 
-  host_.SetDigitalSelector();
-  // While a sweep runs the display shows the pitch that sounds, not the tone it swept from.
-  host_.showFrequency(sweep_.running()
-                          ? sweep_.displayedFrequency(state_.frequency)
-                          : roundHalfEven(static_cast<double>(state_.frequency) * 10.0) / 10.0);
-  const float period = 1000.0f / frequency;
-  host_.showPeriod(roundHalfEven(static_cast<double>(period) * 100.0) / 100.0);
+  // While a sweep runs, the read-outs name the pitch that sounds, not the tone it swings from.
+  const float shown = sweep_.running() ? soundingFrequency() : frequency;
+  host_.SetDigitalSelector(shown);
+  showFrequencyAndPeriod(shown);
   host_.showLevel(formatPercent(level, 0));
 
   const bool newBuffer = needsNewBuffer(count);
@@ -109,19 +106,25 @@ void Generator::GenerateTone(float frequency, float level) {
         synthesizer_.loop(tone.layout, tone.sampleRate, tone.shape), tone.pitchTrim);
     written_ = tone;
   }
-  host_.drawTrace(frequency, level);
+  host_.drawTrace(shown, level);
+}
+
+void Generator::showFrequencyAndPeriod(float hertz) {
+  host_.showFrequency(roundHalfEven(static_cast<double>(hertz) * 10.0) / 10.0);
+  const float period = 1000.0f / hertz;
+  host_.showPeriod(roundHalfEven(static_cast<double>(period) * 100.0) / 100.0);
 }
 
 bool Generator::enterFrequency(float hertz) {
   if (!(hertz >= kLowestEntry && hertz <= kHighestEntry)) {
     host_.refuse("Frequency must be 0.1 to 9999.9 Hz");
-    host_.SetDigitalSelector();
+    host_.SetDigitalSelector(shownFrequency());
     return false;
   }
   if (!carriesTone(state_.sampleRate, hertz)) {
     host_.refuse("Frequency must be at most " + formatFixed(highestTone(state_.sampleRate), 1) +
                  " Hz");
-    host_.SetDigitalSelector();
+    host_.SetDigitalSelector(shownFrequency());
     return false;
   }
   // A frequency entered by hand takes over from a running sweep.

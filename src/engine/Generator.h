@@ -167,6 +167,12 @@ class Generator {
   // Stops a running sweep at the pitch it has reached (rounded to a tenth of a hertz), which
   // becomes the tone; the rate goes back to the buffer's own.
   void stopSweepWhereItStands();
+  // The pitch a running sweep sounds now, to 0.1 Hz within the wheels' range.
+  float soundingFrequency() const;
+  // The frequency the read-outs name: the tone's, or while a sweep runs the sounding pitch.
+  float shownFrequency() const;
+  // The frequency read-out (0.1 Hz) and the period read-out (0.01 ms) of `hertz`.
+  void showFrequencyAndPeriod(float hertz);
   void finishSweep(float frequency);
 
   GeneratorHost& host_;

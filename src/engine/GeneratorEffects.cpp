@@ -171,7 +171,6 @@ void Generator::startSweep(float start, float end, std::int64_t duration) {
   handOverGlide(0.0);
   rebuild();
   applyRate();
-  host_.showFrequency(sweep_.displayedFrequency(state_.frequency));
   host_.startTimer(EffectTimer::Sweep, kSweepIntervalMs);
 }
 
@@ -189,15 +188,18 @@ void Generator::sweepTick() {
   if (!sweep_.running()) return;
   // The output glides on its own clock; the ticks due by now catch the record up with it.
   const std::int32_t due = sweep_.ticksDueAt(sweepElapsed());
-  std::optional<double> display;
   while (sweep_.fields().ticksDone < due) {
-    const SweepTick step = sweep_.tick(state_.frequency);
+    const SweepTick step = sweep_.tick();
     if (step.endFrequency) return finishSweep(*step.endFrequency);
     if (wobbling_) wobbulation_.follow(step.rate);
     setBufferRate(step.rate);
-    if (step.display) display = step.display;
   }
-  if (display) host_.showFrequency(*display);
+  // Everything that names the tone follows the pitch on every tick, so that a wheel turn or a
+  // knob step counts from what is heard.
+  const float shown = soundingFrequency();
+  host_.SetDigitalSelector(shown);
+  showFrequencyAndPeriod(shown);
+  host_.drawTrace(shown, state_.level);
 }
 
 void Generator::leaveSweep() {
@@ -217,11 +219,19 @@ void Generator::finishSweep(float frequency) {
   applyRate();
 }
 
-void Generator::stopSweepWhereItStands() {
-  if (!sweep_.running()) return;
+float Generator::soundingFrequency() const {
   const double reached = sweep_.glidingFrequency(state_.frequency, sweepElapsed());
   const float tenths = static_cast<float>(roundHalfEven(reached * 10.0) / 10.0);
-  finishSweep(std::clamp(tenths, 0.1f, 9999.9f));
+  return std::clamp(tenths, 0.1f, 9999.9f);
+}
+
+float Generator::shownFrequency() const {
+  return sweep_.running() ? soundingFrequency() : state_.frequency;
+}
+
+void Generator::stopSweepWhereItStands() {
+  if (!sweep_.running()) return;
+  finishSweep(soundingFrequency());
 }
 
 void Generator::endSweep() {

@@ -26,8 +26,10 @@ class GeneratorHost {
   virtual ~GeneratorHost() = default;
 
   // --- during every rebuild of the tone, in this order ---
-  // Turns the digit wheels to the state's frequency.
-  virtual void SetDigitalSelector() {}
+  // Turns the digit wheels, and the frequency knob with them, to `hertz` (0.1 to 9999.9, in
+  // tenths): the frequency the read-outs name, from which the next wheel turn or knob step
+  // counts.
+  virtual void SetDigitalSelector(float /*hertz*/) {}
   // The two LCD read-outs: hertz with one decimal, milliseconds with two.
   virtual void showFrequency(double /*hertz*/) {}
   virtual void showPeriod(double /*milliseconds*/) {}

@@ -45,8 +45,8 @@ void DigitalSelector::ReadDigitalSelector() {
       wheelDigit(*wheels_[Units]), wheelDigit(*wheels_[Decimal])));
 }
 
-void DigitalSelector::SetDigitalSelector() {
-  const SelectorDigits digits = selectorDigits(generator_.state().frequency);
+void DigitalSelector::SetDigitalSelector(float hertz) {
+  const SelectorDigits digits = selectorDigits(hertz);
   selectorUpdating_ = true;
   for (int wheel : kRightToLeft) setWheelDigit(*wheels_[wheel], 0);
   for (int wheel : kRightToLeft) setWheelDigit(*wheels_[wheel], digits[wheel]);

@@ -30,8 +30,8 @@ class DigitalSelector : public QObject {
 
   // Sets every wheel up and puts the selector to 1000.0 Hz, which rebuilds the tone.
   void InitializeDigitalSelector();
-  // Turns the wheels to the state's frequency rounded to a tenth; never changes it.
-  void SetDigitalSelector();
+  // Turns the wheels to `hertz` rounded to a tenth; enters nothing.
+  void SetDigitalSelector(float hertz);
   // Composes the frequency from the wheels and enters it into the generator.
   void ReadDigitalSelector();
 

@@ -106,10 +106,10 @@ void GeneratorWindow::closeEvent(QCloseEvent* event) {
   QApplication::quit();
 }
 
-void GeneratorWindow::SetDigitalSelector() {
-  selector_->SetDigitalSelector();
+void GeneratorWindow::SetDigitalSelector(float hertz) {
+  selector_->SetDigitalSelector(hertz);
   // The frequency knob follows too, so its next step moves on from the tone that plays.
-  form_.ctDial1->setValue(knobPositionFor(generator_.state().frequency));
+  form_.ctDial1->setValue(knobPositionFor(hertz));
 }
 
 void GeneratorWindow::showFrequency(double hertz) { form_.LCDDisplay1->setValue(hertz); }

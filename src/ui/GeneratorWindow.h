@@ -34,7 +34,7 @@ class GeneratorWindow : public QWidget, public GeneratorHost {
   void setBeep(std::function<void()> beep) { beep_ = std::move(beep); }
 
   // GeneratorHost.
-  void SetDigitalSelector() override;
+  void SetDigitalSelector(float hertz) override;
   void showFrequency(double hertz) override;
   void showPeriod(double milliseconds) override;
   void showLevel(const std::string& caption) override;

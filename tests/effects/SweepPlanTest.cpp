@@ -136,7 +136,7 @@ TEST_P(SweepAcceptance, PlansASweepWhoseEveryRateIsPlayable) {
   const int maxTicks = static_cast<int>(2 * result.plan->ticks) + 2;
   bool ended = false;
   for (int tick = 0; tick < maxTicks && !ended; ++tick) {
-    const SweepTick t = sweep.tick(result.plan->frequency);
+    const SweepTick t = sweep.tick();
     EXPECT_GE(t.rate, 1);
     EXPECT_LE(t.rate, 200000);
     ended = t.endFrequency.has_value();

@@ -28,7 +28,7 @@ int runToEnd(const SweepPlan& plan, SweepTick& last) {
   sweep.start(plan);
   int tick = 0;
   do {
-    last = sweep.tick(plan.frequency);
+    last = sweep.tick();
     ++tick;
     EXPECT_EQ(last.rate, rateOfTick(plan, tick)) << tick;
   } while (!last.endFrequency && tick < 1000000);
@@ -40,7 +40,7 @@ TEST(Sweep, WorkedExampleRisesByTheExactStepAndEndsAfterItsDuration) {
   const SweepPlan plan = planFor(100, 1000, 100 * kSecond);
   Sweep sweep;
   sweep.start(plan);
-  EXPECT_EQ(sweep.displayedFrequency(plan.frequency), 100.0);  // sounds at the start frequency
+  EXPECT_EQ(sweep.glidingFrequency(plan.frequency, 0.0), 100.0);  // sounds at the start frequency
   SweepTick last;
   EXPECT_EQ(runToEnd(plan, last), 1000);
   EXPECT_EQ(last.rate, 95914);  // 9600 + 999 x 86.4, rounded once
@@ -82,35 +82,20 @@ TEST(Sweep, AStepBelowOneHalfStillMovesThePitch) {
   ASSERT_LE(plan.sweepStep, 0.5f);  // rounded tick by tick, the even rate would never move
   Sweep sweep;
   sweep.start(plan);
-  const std::int32_t first = sweep.tick(plan.frequency).rate;
+  const std::int32_t first = sweep.tick().rate;
   std::int32_t lastRate = first;
-  for (int tick = 2; tick <= 19; ++tick) lastRate = sweep.tick(plan.frequency).rate;
+  for (int tick = 2; tick <= 19; ++tick) lastRate = sweep.tick().rate;
   EXPECT_GT(lastRate, first + 5);
 }
 
-TEST(Sweep, RefreshesTheDisplayEveryEleventhTickWithTheNextRate) {
+TEST(Sweep, ASecondStartBeginsAgainAtTheFirstRate) {
   const SweepPlan plan = planFor(100, 1000, 100 * kSecond);
   Sweep sweep;
   sweep.start(plan);
-  for (int tick = 1; tick <= 33; ++tick) {
-    const SweepTick t = sweep.tick(plan.frequency);
-    EXPECT_EQ(t.display.has_value(), tick % 11 == 0) << tick;
-  }
-  // After 33 ticks the next rate is 9600 + 33 x 86.4 = 12451: 129.7 Hz shows as 130.
-  EXPECT_EQ(sweep.displayedFrequency(plan.frequency), 130.0);
-}
-
-TEST(Sweep, TickCountCarriesOnIntoTheNextSweep) {
-  const SweepPlan plan = planFor(100, 1000, 100 * kSecond);
-  Sweep sweep;
+  for (int tick = 1; tick <= 5; ++tick) sweep.tick();
   sweep.start(plan);
-  for (int tick = 1; tick <= 5; ++tick) sweep.tick(plan.frequency);
-  sweep.start(plan);
-  for (int tick = 1; tick <= 5; ++tick) EXPECT_FALSE(sweep.tick(plan.frequency).display);
-  const SweepTick sixth = sweep.tick(plan.frequency);
-  ASSERT_TRUE(sixth.display);
-  EXPECT_EQ(*sixth.display, 105.0);  // next rate 9600 + 6 x 86.4 = 10118: 105.4 Hz
-  EXPECT_EQ(sixth.rate, 10032);      // the sweep itself restarted: 9600 + 5 x 86.4
+  for (int tick = 1; tick <= 5; ++tick) sweep.tick();
+  EXPECT_EQ(sweep.tick().rate, 10032);  // 9600 + 5 x 86.4
 }
 
 struct RescaleCase {
@@ -129,7 +114,7 @@ TEST_P(SweepRescale, KeepsThePitchOrRefusesWithoutChange) {
   const SweepPlan plan = planFor(100, 1000, 100 * kSecond);
   Sweep sweep;
   sweep.start(plan);
-  for (int tick = 1; tick <= 50; ++tick) sweep.tick(plan.frequency);
+  for (int tick = 1; tick <= 50; ++tick) sweep.tick();
   const double before = sweep.soundingFrequency(plan.frequency);
   const SweepFields old = sweep.fields();
   ASSERT_EQ(sweep.rescale(c.centre), c.goesOn);
@@ -143,7 +128,7 @@ TEST_P(SweepRescale, KeepsThePitchOrRefusesWithoutChange) {
   SweepTick last;
   int ticks = 50;
   do {
-    last = sweep.tick(plan.frequency);
+    last = sweep.tick();
     ++ticks;
     ASSERT_LE(last.rate, sweep.fields().sweepLimit);
   } while (!last.endFrequency);

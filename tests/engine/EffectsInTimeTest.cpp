@@ -152,9 +152,9 @@ TEST_F(EffectsInTime, TheSweepEndsWhenItsDurationHasPassedOnTheOutputAndOnTheEnd
 class InterruptingHost : public test::RecordingHost {
  public:
   std::function<void()> interrupt;
-  void SetDigitalSelector() override {
+  void SetDigitalSelector(float hertz) override {
     interrupt();
-    RecordingHost::SetDigitalSelector();
+    RecordingHost::SetDigitalSelector(hertz);
   }
   void showWobbulation(const WobbulationCaptions& captions) override {
     interrupt();

@@ -16,12 +16,16 @@ class RecordingHost : public GeneratorHost {
   std::vector<std::string> calls;
   std::array<int, 5> choice{0, 3, 2, 0, 0};  // the switch shown on in each group
   double frequencyShown = -1, periodShown = -1;
+  float wheels = -1, traced = -1;  // the wheels' frequency, the trace's
   std::string levelShown, sweepStartText, header, refusal;
   WobbulationCaptions wobbulation;
   int rateBarValue = -1, rateBarMaximum = -1, rateBarMinimum = -1;
   bool lampLit = false;
 
-  void SetDigitalSelector() override { calls.push_back("SetDigitalSelector"); }
+  void SetDigitalSelector(float hertz) override {
+    calls.push_back("SetDigitalSelector");
+    wheels = hertz;
+  }
   void showFrequency(double hz) override {
     calls.push_back("showFrequency");
     frequencyShown = hz;
@@ -35,7 +39,10 @@ class RecordingHost : public GeneratorHost {
     levelShown = caption;
   }
   bool onSwitchIsOn() const override { return choice[static_cast<int>(SwitchGroup::OnOff)] == 1; }
-  void drawTrace(float, float) override { calls.push_back("drawTrace"); }
+  void drawTrace(float frequency, float) override {
+    calls.push_back("drawTrace");
+    traced = frequency;
+  }
   void showHeader(const std::string& caption) override {
     calls.push_back("showHeader");
     header = caption;

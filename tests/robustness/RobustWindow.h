@@ -43,9 +43,11 @@ struct Rebuild {
 // that a later rebuild would hide is still seen.
 class ProbedWindow : public GeneratorWindow {
  public:
+  // The tone built is the state's; the trace names the pitch that sounds (a sweep's, which a
+  // sweep tick also draws).
   void drawTrace(float frequency, float level) override {
     const GeneratorState& s = generator().state();
-    Rebuild r{frequency, level, s.ampFactor, s.shape, s.sampleRate, s.bufferLength, 0, 0};
+    Rebuild r{s.frequency, level, s.ampFactor, s.shape, s.sampleRate, s.bufferLength, 0, 0};
     if (s.soundBuffer) {
       r.byteCount = s.soundBuffer->byteCount();
       r.bufferRate = s.soundBuffer->format().samplesPerSec;

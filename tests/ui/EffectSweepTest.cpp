@@ -11,6 +11,9 @@
 #include "EffectTestSupport.h"
 #include "SignalAnalysis.h"
 #include "WindowFixture.h"
+#include "WindowReadings.h"
+#include "engine/OscilloscopeTrace.h"
+#include "frequency/FrequencyScale.h"
 
 namespace vexa {
 namespace {
@@ -57,6 +60,28 @@ class SweepWindow : public ::testing::Test {
   std::int32_t rate() { return w.buffer().getFrequency(); }
   double pitch() { return test::measureFrequency(w.listen(4800), 48000); }
 
+  // The frequency and period read-outs, the wheels, the frequency knob and the trace all name
+  // `hertz` (to the 0.1 Hz the wheels hold).
+  void expectTheWindowNames(double hertz) {
+    const Form& f = w.form();
+    const double tenths = std::round(hertz * 10.0) / 10.0;
+    EXPECT_NEAR(f.LCDDisplay1->Value(), tenths, 0.051) << "frequency read-out";
+    EXPECT_NEAR(f.LCDDisplay2->Value(), 1000.0 / f.LCDDisplay1->Value(), 0.0051)
+        << "period read-out";
+    const auto d = test::wheelDigits(f);
+    EXPECT_NEAR(d[0] * 1000 + d[1] * 100 + d[2] * 10 + d[3] + d[4] / 10.0,
+                f.LCDDisplay1->Value(), 0.01)
+        << "wheels";
+    EXPECT_EQ(f.ctDial1->Value(), knobPositionFor(static_cast<float>(f.LCDDisplay1->Value())))
+        << "frequency knob";
+    EXPECT_EQ(f.lblGraph->text().toStdString(),
+              oscilloscopePicture(static_cast<float>(f.LCDDisplay1->Value()), w.state().level,
+                                  w.state().shape, w.state().ampFactor,
+                                  f.picOsc->innerSize().width(), f.picOsc->innerSize().height())
+                  .caption)
+        << "trace";
+  }
+
   test::WindowFixture w;
   int beeps = 0;
   std::unique_ptr<test::ManualTicks> ticks_;
@@ -71,9 +96,8 @@ TEST_F(SweepWindow, WorkedExampleRisesBy86Point4PerTickAndEndsAfter1000Ticks) {
   EXPECT_EQ(w.form().lblSweepMessage->text(), "");
   EXPECT_FALSE(w.form().LED1->State()) << "the sweep switches wobbulation off";
   EXPECT_FALSE(w.form().TimerWob->isActive());
-  EXPECT_EQ(w.state().frequency, 500.0f);
-  EXPECT_EQ(w.form().LCDDisplay1->Value(), 100.0) << "the frequency the sweep starts at";
-  EXPECT_EQ(w.form().LCDDisplay2->Value(), 2.0) << "the period of the half end frequency";
+  EXPECT_EQ(w.state().frequency, 500.0f) << "the tone the sweep swings from";
+  expectTheWindowNames(100.0);
   EXPECT_TRUE(w.form().tmrSweep->isActive());
   EXPECT_EQ(w.form().tmrSweep->interval(), 100);
 
@@ -82,19 +106,31 @@ TEST_F(SweepWindow, WorkedExampleRisesBy86Point4PerTickAndEndsAfter1000Ticks) {
   for (int t = 2; t <= 999; ++t) {
     tick();
     ASSERT_EQ(rate(), std::lround(9600 + 86.4 * (t - 1))) << "tick " << t;
-    if (t == 10) {
-      EXPECT_EQ(w.form().LCDDisplay1->Value(), 100.0) << "not yet refreshed";
-    } else if (t == 11) {
-      EXPECT_EQ(w.form().LCDDisplay1->Value(), 110.0) << "every eleventh tick";
-    }
+    // Every tick: the line from 100 to 1000 Hz over 100 s, where the output stands on it.
+    if (t % 97 == 0) expectTheWindowNames(100.0 + 9.0 * w.buffer().glideElapsed());
     ASSERT_TRUE(w.form().tmrSweep->isActive()) << "tick " << t;
   }
   tick();  // the 1000th completes the ten seconds
   EXPECT_EQ(w.state().frequency, 1000.0f);
   EXPECT_EQ(rate(), 48000);
   EXPECT_FALSE(w.form().tmrSweep->isActive());
-  EXPECT_EQ(w.form().LCDDisplay1->Value(), 1000.0);
+  expectTheWindowNames(1000.0);
   EXPECT_NEAR(pitch(), 1000.0, 0.01);
+}
+
+// Halfway up a sweep the window names the pitch heard, so a wheel turn counts from it: one
+// step up the hundreds wheel ends the sweep 100 Hz above what sounded.
+TEST_F(SweepWindow, AWheelTurnDuringASweepCountsFromThePitchHeard) {
+  enterSweep("200", "1000", "4");
+  startSweep();
+  tick(20);
+  const double shown = w.form().LCDDisplay1->Value();
+  const double heard = test::measureFrequency(w.segment(960), 48000);
+  EXPECT_NEAR(heard, shown + 2.0, 2.0) << "rising 200 Hz a second, heard over the next 20 ms";
+  test::stepWheel(w.form().scrHundreds, 1);
+  EXPECT_FALSE(w.form().tmrSweep->isActive());
+  EXPECT_NEAR(w.state().frequency, shown + 100.0, 0.05);
+  EXPECT_NEAR(pitch(), shown + 100.0, 0.05);
 }
 
 // The start rate holds from the start, whether the tone at half the end frequency fills the
