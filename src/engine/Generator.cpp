@@ -207,6 +207,9 @@ void Generator::levelChanged(std::int16_t nValue) {
 }
 
 void Generator::setBufferRate(std::int32_t rate) {
+  // The bar shows the rate in force, whatever set it: the hand, a sweep, or a new buffer
+  // returning to its own rate.
+  host_.setRateBarValue(divTruncate(rate, 10));
   if (state_.soundBuffer) state_.soundBuffer->setFrequency(rate);
 }
 

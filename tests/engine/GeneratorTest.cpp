@@ -92,8 +92,29 @@ TEST_F(GeneratorFixture, RebuildCallsTheWindowInOrder) {
   EXPECT_EQ(host_.calls,
             (std::vector<std::string>{"setSweepStartText 440", "SetDigitalSelector",
                                       "showFrequency", "showPeriod", "showLevel",
-                                      "showWobbulation", "drawTrace"}));
+                                      "showWobbulation", "setRateBarValue", "drawTrace"}))
+      << "440 Hz needs a new buffer, which plays at its own rate, and the bar shows it";
   EXPECT_DOUBLE_EQ(host_.periodShown, 2.27);
+}
+
+// The rate bar shows the rate in force, whatever set it last.
+TEST_F(GeneratorFixture, TheRateBarFollowsTheRateInForce) {
+  startUp();
+  // The window's bar holds what the hand left there.
+  const auto drag = [&](std::int32_t value) {
+    host_.rateBarValue = value;
+    generator_.rateBarMoved(value);
+  };
+  drag(2400);
+  ASSERT_EQ(buffer().getFrequency(), 24000);
+
+  generator_.selectBufferLength(0);  // a new buffer: back to its own rate
+  EXPECT_EQ(buffer().getFrequency(), 48000);
+  EXPECT_EQ(host_.rateBarValue, 4800);
+
+  drag(3000);
+  generator_.restoreOwnRate();
+  EXPECT_EQ(host_.rateBarValue, 4800);
 }
 
 TEST_F(GeneratorFixture, SameCountKeepsTheBufferPlayingWithItsVolumeAndRate) {

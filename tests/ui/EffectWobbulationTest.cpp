@@ -85,7 +85,7 @@ TEST_F(WobbulationWindow, RateBarSetsTenTimesItsValueAndTheButtonRestoresTheOwnR
   QTest::mouseClick(w.form().Command2, Qt::LeftButton);
   EXPECT_EQ(w.buffer().getFrequency(), 48000);
   EXPECT_NEAR(pitch(), 1000.0, 0.01);
-  EXPECT_EQ(w.form().HScroll1->value(), 2400) << "the bar stays where it was";
+  EXPECT_EQ(w.form().HScroll1->value(), 4800) << "the bar follows the rate back";
 
   w.form().HScroll1->setValue(2401);
   EXPECT_EQ(w.buffer().getFrequency(), 24010) << "a later move sets the rate from the bar again";
