@@ -1,5 +1,7 @@
 #include "effects/SweepPlan.h"
 
+#include <cmath>
+#include <string>
 #include <utility>
 
 #include "audio/AudioFormat.h"
@@ -12,10 +14,6 @@ namespace {
 
 // Ten-thousandths of a second per tick of the sweep timer.
 constexpr double kDurationUnitsPerTick = 10.0 * kSweepIntervalMs;
-
-bool isPlayableRate(std::int64_t rate) {
-  return rate >= kMinPlaybackRate && rate <= kMaxPlaybackRate;
-}
 
 SweepPlanResult refuse(std::string reason) {
   return {std::nullopt, std::move(reason)};
@@ -45,23 +43,39 @@ SweepPlanResult planSweep(const SweepRequest& request) {
   if (!carriesTone(request.sampleRate, plan.sweepEnd)) {
     return refuseAboveHighest("End", request.sampleRate);
   }
-  const std::optional<std::int32_t> roundedEnd = tryRoundTo<std::int32_t>(plan.sweepEnd);
-  if (!roundedEnd) return refuseAboveHighest("End", request.sampleRate);
-  const std::int32_t halfEnd = *roundedEnd / 2;
-  if (halfEnd < 1) return refuse("End frequency must be at least 1.5 Hz");
-  plan.frequency = static_cast<float>(halfEnd);
+  // The tone is built at half the higher end, so that a falling sweep spans what a rising one
+  // does: its rate falls from about twice the own rate instead of rising to it.
+  const bool rising = plan.sweepEnd >= plan.sweepStart;
+  const char* top = rising ? "End" : "Start";
+  const std::optional<std::int32_t> roundedTop =
+      tryRoundTo<std::int32_t>(rising ? plan.sweepEnd : plan.sweepStart);
+  if (!roundedTop) return refuseAboveHighest(top, request.sampleRate);
+  const std::int32_t halfTop = *roundedTop / 2;
+  if (halfTop < 1) return refuse(std::string(top) + " frequency must be at least 1.5 Hz");
+  plan.frequency = static_cast<float>(halfTop);
 
   if (request.duration <= 0) return refuse("Duration must be above 0 s");
   plan.ticks = static_cast<float>(request.duration / kDurationUnitsPerTick);
 
   // The rates at which the tone built sounds at the start and at the end. For an even whole
-  // end the tone is exactly half of it and the limit twice the own rate; otherwise (1001 Hz
-  // builds 500 Hz) the limit moves with it, so that no pitch of the sweep is off.
+  // top the tone is exactly half of it and its rate twice the own rate; otherwise (1001 Hz
+  // builds 500 Hz) that rate moves with it, so that no pitch of the sweep is off. A refusal
+  // names the pitch the output can still play at that end: the slowest rate rounds from above
+  // kMinPlaybackRate - 0.5, the fastest from below kMaxPlaybackRate + 0.5.
   const double perHertz = static_cast<double>(request.playbackRate) / plan.frequency;
   const std::optional<std::int32_t> first = tryRoundTo<std::int32_t>(plan.sweepStart * perHertz);
   const std::optional<std::int32_t> limit = tryRoundTo<std::int32_t>(plan.sweepEnd * perHertz);
-  if (!first || !limit || !isPlayableRate(*first) || !isPlayableRate(*limit)) {
-    return refuse("Sweep rate out of range");
+  const std::optional<std::int32_t> low = rising ? first : limit;
+  const std::optional<std::int32_t> high = rising ? limit : first;
+  if (!low || *low < kMinPlaybackRate) {
+    const double lowest = std::floor((kMinPlaybackRate - 0.5) / perHertz * 10.0 + 1.0) / 10.0;
+    return refuse(std::string(rising ? "Start" : "End") + " frequency must be at least " +
+                  formatFixed(lowest, 1) + " Hz for this sweep");
+  }
+  if (!high || *high > kMaxPlaybackRate) {
+    const double highest = std::floor((kMaxPlaybackRate + 0.5) / perHertz * 10.0) / 10.0;
+    return refuse(std::string(top) + " frequency must be at most " + formatFixed(highest, 1) +
+                  " Hz for this sweep");
   }
   plan.sweepCentre = request.playbackRate;
   plan.sweepCurrent = *first;

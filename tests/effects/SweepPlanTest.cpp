@@ -52,6 +52,14 @@ INSTANTIATE_TEST_SUITE_P(Table, SweepTone,
                                            FrequencyCase{2.0f, 1.0f}, FrequencyCase{1.5f, 1.0f},
                                            FrequencyCase{22079.0f, 11039.0f}));
 
+TEST(SweepPlan, AFallingSweepIsBuiltAtHalfItsStart) {
+  const SweepPlanResult result = planSweep(request(1000.0f, 478.0f, 10 * kSecond));
+  ASSERT_TRUE(result.plan) << result.refusal;
+  EXPECT_EQ(result.plan->frequency, 500.0f);
+  EXPECT_EQ(result.plan->sweepCurrent, 96000);
+  EXPECT_EQ(result.plan->sweepLimit, 45888);  // 478 x 96
+}
+
 struct RefusalCase {
   const char* name;
   SweepRequest request;
@@ -79,7 +87,6 @@ constexpr const char* kEndHigh11025 = "End frequency must be at most 5071.5 Hz";
 constexpr const char* kStartHigh = "Start frequency must be at most 22080.0 Hz";
 constexpr const char* kStartHigh11025 = "Start frequency must be at most 5071.5 Hz";
 constexpr const char* kDuration = "Duration must be above 0 s";
-constexpr const char* kRate = "Sweep rate out of range";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SweepRefusal,
@@ -104,10 +111,16 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"EndInfinite", request(100, kInfinity, kSecond), kEndHigh},
         RefusalCase{"StartHuge", request(1e30f, 1000, kSecond), kStartHigh},
         RefusalCase{"StartInfinite", request(kInfinity, 1000, kSecond), kStartHigh},
-        RefusalCase{"StartFarAboveEnd", request(20000, 20, kSecond), kRate},
-        RefusalCase{"FirstRateAboveMaximum", request(3000, 1000, kSecond), kRate},
-        RefusalCase{"FirstRateRoundsToZero", request(0.001f, 20000, kSecond), kRate},
-        RefusalCase{"LimitAboveMaximum", {100, 1000, kSecond, 150000, 48000}, kRate}),
+        // 0.1 Hz plays at 0.48 samples a second, 0.2 Hz at 0.96: rounded, 0 and 1.
+        RefusalCase{"FirstRateRoundsToZero", request(0.001f, 20000, kSecond),
+                    "Start frequency must be at least 0.2 Hz for this sweep"},
+        RefusalCase{"FallingLimitRoundsToZero", request(5000, 0.1f, kSecond, 11025),
+                    "End frequency must be at least 0.2 Hz for this sweep"},
+        // Built at 500 Hz, played at 300 samples a second per hertz: 666.6 Hz is 199980.
+        RefusalCase{"LimitAboveMaximum", {100, 1000, kSecond, 150000, 48000},
+                    "End frequency must be at most 666.6 Hz for this sweep"},
+        RefusalCase{"FallingFirstAboveMaximum", {1000, 100, kSecond, 150000, 48000},
+                    "Start frequency must be at most 666.6 Hz for this sweep"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct AcceptCase {
@@ -152,9 +165,16 @@ INSTANTIATE_TEST_SUITE_P(
                       AcceptCase{"EndAtTheHighest", request(100, 22080, kSecond), 435, 96000},
                       AcceptCase{"Audio48000", request(20, 20000, 10 * kSecond, 48000), 96, 96000},
                       AcceptCase{"WorkedExample", request(100, 1000, 100 * kSecond), 9600, 96000},
-                      AcceptCase{"StartAboveEnd", request(1500, 1000, 10 * kSecond), 144000, 96000},
+                      // A falling sweep is built at half its start: it spans what a rising one
+                      // does, down from twice the own rate.
+                      AcceptCase{"StartAboveEnd", request(1500, 1000, 10 * kSecond), 96000, 64000},
                       AcceptCase{"FallingInLessThanATick", request(1500, 1000, kSecond / 20),
-                                 144000, 96000},
+                                 96000, 64000},
+                      AcceptCase{"FallingThreeToOne", request(3000, 1000, kSecond), 96000, 32000},
+                      AcceptCase{"FallingAcrossTheBand", request(5000, 20, 10 * kSecond), 96000,
+                                 384},
+                      AcceptCase{"FallingFromTheTopOfTheBand", request(20000, 20, kSecond), 96000,
+                                 96},
                       AcceptCase{"StartAtEnd", request(1000, 1000, 10 * kSecond), 96000, 96000},
                       AcceptCase{"ShortestDuration", request(100, 1000, 1), 9600, 96000}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -41,12 +41,12 @@ const std::vector<BadText>& texts() {
       // 999999999 Hz cannot sound at any rate the device takes; as seconds the sweep crawls.
       {"NineNines", "999999999", {no, no, N(999999999.0)}},
       // The frequency boxes read a leading number; the duration box only a whole one. As an
-      // end, 12 Hz would need a first rate far above what the device takes.
-      {"TrailingLetters", "12abc", {N(12.0), no, no}},
+      // end, 12 Hz makes a falling sweep.
+      {"TrailingLetters", "12abc", {N(12.0), N(12.0), no}},
       {"Blanks", "   ", {no, no, no}},
       {"Tabs", "\t\t", {no, no, no}},
       {"LongRunOfNines", QString(10000, QChar('9')), {no, no, no}},
-      {"LongRunOfZerosThenFive", QString(9999, QChar('0')) + "5", {N(5.0), no, N(5.0)}},
+      {"LongRunOfZerosThenFive", QString(9999, QChar('0')) + "5", {N(5.0), N(5.0), N(5.0)}},
       {"FullWidthDigits", QString::fromUtf8("\xef\xbc\x91\xef\xbc\x92\xef\xbc\x93"), {no, no, no}},
       {"Hexadecimal", "0x10", {no, no, no}},
       {"NotANumber", "nan", {no, no, no}},
@@ -55,11 +55,11 @@ const std::vector<BadText>& texts() {
       {"Negative", "-5", {no, no, no}},
       {"TooSmallToCount", "0.00001", {no, no, no}},
       {"PaddedWithBlanks", " 250 ", {N(250.0), N(250.0), N(250.0)}},
-      {"PaddedWithTabs", "\t7.5\t", {N(7.5), no, N(7.5)}},
+      {"PaddedWithTabs", "\t7.5\t", {N(7.5), N(7.5), N(7.5)}},
       {"Exponent", "1e3", {N(1000.0), N(1000.0), N(1000.0)}},
-      {"CommaAsDecimalPoint", "1,5", {N(1.0), no, no}},
-      {"BlankBetweenDigits", "1 2", {N(12.0), no, no}},
-      {"EndAtTheHighestTone", "22080", {no, N(22080.0), N(22080.0)}},
+      {"CommaAsDecimalPoint", "1,5", {N(1.0), N(1.0), no}},
+      {"BlankBetweenDigits", "1 2", {N(12.0), N(12.0), no}},
+      {"EndAtTheHighestTone", "22080", {N(22080.0), N(22080.0), N(22080.0)}},
   };
   return table;
 }
@@ -187,14 +187,16 @@ TEST_P(SweepBoxText, IsRefusedCleanlyOrStartsTheSweep) {
     const float start = static_cast<float>(c.box == 0 ? *reads : kGoodStart);
     const float end = static_cast<float>(c.box == 1 ? *reads : kGoodEnd);
     const double seconds = c.box == 2 ? *reads : kGoodSeconds;
-    EXPECT_EQ(w.state().frequency, std::floor(std::nearbyint(end) / 2.0))
-        << "the tone is built at half the end frequency";
-    const auto first = static_cast<std::int32_t>(
-        std::nearbyint(static_cast<double>(start) / static_cast<double>(end) * kOwnRate * 2));
+    const double half = std::floor(std::nearbyint(std::max(start, end)) / 2.0);
+    EXPECT_EQ(w.state().frequency, half) << "the tone is built at half the higher end";
+    const auto rateOf = [&](float hertz) {
+      return static_cast<std::int32_t>(std::nearbyint(static_cast<double>(hertz) * kOwnRate / half));
+    };
+    const std::int32_t first = rateOf(start);
     sweepTick();
     // A start at the end holds the end frequency for the whole duration.
     EXPECT_EQ(w.state().soundBuffer->getFrequency(), first) << "the first rate";
-    const auto step = static_cast<float>((2.0 * kOwnRate - first) /
+    const auto step = static_cast<float>((rateOf(end) - first) /
                                          static_cast<float>(seconds * 10.0));
     sweepTick();
     EXPECT_EQ(w.state().soundBuffer->getFrequency(),
