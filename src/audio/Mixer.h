@@ -97,6 +97,8 @@ class Mixer {
   void setGate(std::uint64_t id, const GatePattern& pattern);
   // Ends the gate if `id` owns the voice: the output stays open.
   void clearGate(std::uint64_t id);
+  // Whether a gate is set (whoever owns the voice now plays through it).
+  bool gated() const { return gateWord_.load() != 0; }
   // Moves the voice's rate along `glide` (rates in the voice's own terms), from
   // `glide.elapsed` on, if `id` owns the voice; after its end the rate holds `glide.to`.
   // While it runs the rate set by setRate waits. A new glide starts where it says, even when

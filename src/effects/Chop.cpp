@@ -18,10 +18,6 @@ constexpr std::int16_t kPhaseMax = 100;
 constexpr int kTicksPerPulse = kGateTicksPerCycle;
 static_assert(kPhaseMax / kPhaseStep + 1 == kTicksPerPulse, "a cycle of phases is the gate's");
 
-std::int32_t intervalFor(std::int16_t chopRate) {
-  return roundToInt32(1000.0 / chopRate / kTicksPerPulse);
-}
-
 }  // namespace
 
 std::uint8_t chopMarkMask(std::int16_t chopMark) {
@@ -39,21 +35,11 @@ std::string Chop::markChanged(std::int16_t knobValue) {
   return formatSignPlace(roundToInt16(100.0 * marked / kTicksPerPulse)) + " %";
 }
 
-ChopPulse Chop::pulseChanged(std::int16_t knobValue) {
+std::string Chop::pulseChanged(std::int16_t knobValue) {
   const std::int16_t rate = roundToInt16(knobValue / 6.0);
   // The slowest the gate runs is one pulse a second, and the read-out says what runs.
   fields_.chopRate = std::max(rate, std::int16_t{1});
-  return {formatFixed(fields_.chopRate, 0) + " Hz", intervalFor(fields_.chopRate)};
-}
-
-std::int32_t Chop::start() {
-  fields_.chopPhase = 0;
-  return intervalFor(fields_.chopRate);
-}
-
-void Chop::tick() {
-  fields_.chopPhase += kPhaseStep;
-  if (fields_.chopPhase > kPhaseMax) fields_.chopPhase = 0;
+  return formatFixed(fields_.chopRate, 0) + " Hz";
 }
 
 GatePattern Chop::gate() const {

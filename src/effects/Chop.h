@@ -5,8 +5,8 @@
 // is silent (space) otherwise.
 //
 // The sound output counts the gate itself, in output frames (gate()), so its edges fall on an
-// exact grid whatever the UI thread is doing; the window's timer only keeps the phase here.
-// The mark plays at whatever attenuation is selected.
+// exact grid whatever the UI thread is doing; no timer of the window takes part. The mark plays
+// at whatever attenuation is selected.
 //
 // Pure arithmetic, no sound device or timer. UI thread only.
 
@@ -21,7 +21,6 @@ namespace vexa {
 struct ChopFields {
   std::int16_t chopRate = 1;   // pulses per second, 1 to 17 (1 until the pulse knob is read)
   std::int16_t chopMark = 0;   // mark share, 0 to 167, compared with the phase
-  std::int16_t chopPhase = 0;  // 0, 20, 40, 60, 80 or 100
 };
 
 // The ticks of a cycle that sound for a mark share, as the output gate's mark mask (see
@@ -31,29 +30,15 @@ struct ChopFields {
 // chop hands its gate to the sound buffer (Chop::gate()).
 std::uint8_t chopMarkMask(std::int16_t chopMark);
 
-// What the pulse knob changes: its read-out and the timer interval.
-struct ChopPulse {
-  std::string caption;      // lblChopFrequency, e.g. "5 Hz"
-  std::int32_t intervalMs;  // tmrChop interval, 10 to 167: six ticks are about
-                            // 1 / chopRate s; a running timer keeps running
-};
-
 class Chop {
  public:
   // The mark-share knob moved to `knobValue` (0 to 100). Returns the caption of lblChop: the
   // share of the cycle that sounds (whole ticks of six) in per cent, " 0 %" to " 100 %".
   std::string markChanged(std::int16_t knobValue);
 
-  // The pulse knob moved to `knobValue` (0 to 100); its read-out shows the pulses per second
-  // the gate runs at, at least 1.
-  ChopPulse pulseChanged(std::int16_t knobValue);
-
-  // Chop switched on: the phase restarts at 0. Returns the interval for tmrChop, which the
-  // caller then starts.
-  std::int32_t start();
-
-  // One tick of tmrChop: the phase moves on.
-  void tick();
+  // The pulse knob moved to `knobValue` (0 to 100). Returns the caption of lblChopFrequency:
+  // the pulses per second the gate runs at, at least 1 ("5 Hz").
+  std::string pulseChanged(std::int16_t knobValue);
 
   // The gate the output counts for the present mark share and pulse rate: the ticks of a cycle
   // that sound, each exactly 1 / (6 chopRate) s long (a valid GatePattern).

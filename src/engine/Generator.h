@@ -101,7 +101,6 @@ class Generator {
   void chopMarkChanged(std::int16_t knobValue);
   void chopRateChanged(std::int16_t knobValue);
   void chopSwitched(bool on);
-  void chopTick();
 
   // --- amplitude modulation ---
   // The speed bar moved to `value` (0 stops the effect), dragged or released.

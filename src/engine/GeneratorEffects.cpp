@@ -90,25 +90,17 @@ void Generator::chopMarkChanged(std::int16_t knobValue) {
 }
 
 void Generator::chopRateChanged(std::int16_t knobValue) {
-  const ChopPulse pulse = chop_.pulseChanged(knobValue);
-  host_.showChopPulse(pulse.caption);
-  host_.setTimerInterval(EffectTimer::Chop, pulse.intervalMs);  // a running chop goes on
-  if (chopping_) setBufferGate();
+  host_.showChopPulse(chop_.pulseChanged(knobValue));
+  if (chopping_) setBufferGate();  // a running chop goes on at the new rate
 }
 
 void Generator::chopSwitched(bool on) {
   chopping_ = on;
   if (on) {
-    host_.startTimer(EffectTimer::Chop, chop_.start());
     setBufferGate();
-  } else {
-    host_.stopTimer(EffectTimer::Chop);
-    if (state_.soundBuffer) state_.soundBuffer->clearGate();
+  } else if (state_.soundBuffer) {
+    state_.soundBuffer->clearGate();
   }
-}
-
-void Generator::chopTick() {
-  if (chopping_) chop_.tick();
 }
 
 void Generator::setBufferGate() {

@@ -15,8 +15,9 @@ namespace vexa {
 // The five switch groups of the output selectors.
 enum class SwitchGroup { Shape, SampleRate, BufferLength, Attenuation, OnOff };
 
-// The four effect timers. Ticks come back to the generator's tick procedures.
-enum class EffectTimer { Wobbulation, Chop, Modulation, Sweep };
+// The effect timers of the window. Ticks come back to the generator's tick procedures. (The
+// chop needs none: the output counts its gate.)
+enum class EffectTimer { Wobbulation, Modulation, Sweep };
 
 // The two effect lamps.
 enum class EffectLamp { Wobbulation, Chop };

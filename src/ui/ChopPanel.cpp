@@ -1,7 +1,5 @@
 #include "ui/ChopPanel.h"
 
-#include <QCoreApplication>
-
 #include "ui/Form.h"
 
 namespace vexa {
@@ -13,11 +11,6 @@ ChopPanel::ChopPanel(const Form& form, Generator& generator, QObject* parent) : 
           [&generator](qint16& nValue) { generator.chopRateChanged(nValue); });
   connect(form.chkChop, &LED::Click, this,
           [&generator, lamp = form.chkChop] { generator.chopSwitched(lamp->State()); });
-  connect(form.tmrChop, &QTimer::timeout, this, [&generator] {
-    generator.chopTick();
-    // The phase moved on; let the events that waited for this tick run before it returns.
-    QCoreApplication::processEvents();
-  });
 }
 
 }  // namespace vexa

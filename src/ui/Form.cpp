@@ -253,7 +253,6 @@ Form Form::build(QWidget& window) {
   f.HScroll2 = built.find<kyDial>("HScroll2");
   f.lblChop = built.find<QLabel>("lblChop");
   f.lblChopFrequency = built.find<QLabel>("lblChopFrequency");
-  f.tmrChop = built.find<QTimer>("tmrChop");
   f.hscMod = built.find<QScrollBar>("hscMod");
   f.lblAmpMod = built.find<QLabel>("lblAmpMod");
   f.tmrMod = built.find<QTimer>("tmrMod");

@@ -66,7 +66,6 @@ struct Form {
   kyDial* HScroll2 = nullptr;
   QLabel* lblChop = nullptr;
   QLabel* lblChopFrequency = nullptr;
-  QTimer* tmrChop = nullptr;
 
   // Amplitude modulation.
   QScrollBar* hscMod = nullptr;

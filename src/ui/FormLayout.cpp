@@ -77,7 +77,6 @@ const std::array kLayout = {
 
     // Timers.
     ControlRow{"TimerWob", -1, K::Timer, "", {}, L::Plain, "", {}, {}, "", true, {}, {false, 0}},
-    ControlRow{"tmrChop", -1, K::Timer, "", {}, L::Plain, "", {}, {}, "", true, {}, {false, 5}},
     ControlRow{"tmrMod", -1, K::Timer, "", {}, L::Plain, "", {}, {}, "", true, {}, {true, 0}},
     ControlRow{"tmrSweep", -1, K::Timer, "", {}, L::Plain, "", {}, {}, "", true, {}, {false, 100}},
 

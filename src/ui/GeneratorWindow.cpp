@@ -215,7 +215,6 @@ void GeneratorWindow::setLamp(EffectLamp lamp, bool lit) {
 QTimer& GeneratorWindow::timer(EffectTimer timer) const {
   switch (timer) {
     case EffectTimer::Wobbulation: return *form_.TimerWob;
-    case EffectTimer::Chop: return *form_.tmrChop;
     case EffectTimer::Modulation: return *form_.tmrMod;
     case EffectTimer::Sweep: break;
   }

@@ -44,23 +44,18 @@ INSTANTIATE_TEST_SUITE_P(Table, ChopMarkShare,
                                            MarkRow{37, 48, 62, 80, 4}, MarkRow{49, 60, 82, 100, 5},
                                            MarkRow{61, 100, 102, 167, 6}));
 
-// The window's phase and the output's gate agree: tick j (1 to 6) begins interval j % 6 of the
-// cycle, whose phase sounds exactly when its bit of the mask is set.
+// The gate's mask marks the ticks of a cycle whose phase (20 k in the k-th interval) is below
+// the mark share.
 TEST(ChopMarkMask, MarksTheTicksWhosePhaseIsBelowTheMark) {
   for (std::int16_t knob = 0; knob <= 100; ++knob) {
     Chop chop;
     chop.markChanged(knob);
     const std::uint8_t mask = chop.gate().markMask;
     EXPECT_EQ(mask, chopMarkMask(chop.fields().chopMark));
-    chop.start();
-    EXPECT_EQ(mask & 1u, chop.fields().chopPhase < chop.fields().chopMark) << "knob " << knob;
-    for (int j = 1; j <= 6; ++j) {
-      chop.tick();
-      const bool marked = (mask >> (j % 6)) & 1u;
-      EXPECT_EQ(marked, chop.fields().chopPhase < chop.fields().chopMark)
-          << "knob " << knob << ", tick " << j;
+    for (int k = 0; k < 6; ++k) {
+      EXPECT_EQ((mask >> k) & 1u, 20 * k < chop.fields().chopMark) << "knob " << knob << ", " << k;
     }
-    EXPECT_EQ(chop.fields().chopPhase, 0) << "six ticks a cycle";
+    EXPECT_EQ(mask >> 6, 0u) << "six ticks a cycle";
   }
 }
 
@@ -68,19 +63,16 @@ struct PulseRow {
   std::int16_t firstKnob;
   std::int16_t lastKnob;
   std::int16_t chopRate;
-  std::int32_t intervalMs;
 };
 
 class ChopPulseRate : public ::testing::TestWithParam<PulseRow> {};
 
-TEST_P(ChopPulseRate, EveryKnobValueGivesItsRateAndInterval) {
+TEST_P(ChopPulseRate, EveryKnobValueGivesItsRateAndAnExactCycle) {
   const PulseRow& row = GetParam();
   for (std::int16_t knob = row.firstKnob; knob <= row.lastKnob; ++knob) {
     Chop chop;
-    EXPECT_EQ(chop.pulseChanged(knob).intervalMs, row.intervalMs) << "knob " << knob;
+    chop.pulseChanged(knob);
     EXPECT_EQ(chop.fields().chopRate, row.chopRate) << "knob " << knob;
-    EXPECT_EQ(chop.start(), row.intervalMs) << "knob " << knob;
-    // The output's cycle is exact, where the timer's is rounded to whole milliseconds.
     EXPECT_DOUBLE_EQ(chop.gate().tickSeconds * kGateTicksPerCycle, 1.0 / row.chopRate)
         << "knob " << knob;
   }
@@ -88,12 +80,12 @@ TEST_P(ChopPulseRate, EveryKnobValueGivesItsRateAndInterval) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ChopPulseRate,
-    ::testing::Values(PulseRow{0, 8, 1, 167}, PulseRow{9, 15, 2, 83}, PulseRow{16, 20, 3, 56},
-                      PulseRow{21, 27, 4, 42}, PulseRow{28, 32, 5, 33}, PulseRow{33, 39, 6, 28},
-                      PulseRow{40, 44, 7, 24}, PulseRow{45, 51, 8, 21}, PulseRow{52, 56, 9, 19},
-                      PulseRow{57, 63, 10, 17}, PulseRow{64, 68, 11, 15}, PulseRow{69, 75, 12, 14},
-                      PulseRow{76, 80, 13, 13}, PulseRow{81, 87, 14, 12}, PulseRow{88, 92, 15, 11},
-                      PulseRow{93, 99, 16, 10}, PulseRow{100, 100, 17, 10}));
+    ::testing::Values(PulseRow{0, 8, 1}, PulseRow{9, 15, 2}, PulseRow{16, 20, 3},
+                      PulseRow{21, 27, 4}, PulseRow{28, 32, 5}, PulseRow{33, 39, 6},
+                      PulseRow{40, 44, 7}, PulseRow{45, 51, 8}, PulseRow{52, 56, 9},
+                      PulseRow{57, 63, 10}, PulseRow{64, 68, 11}, PulseRow{69, 75, 12},
+                      PulseRow{76, 80, 13}, PulseRow{81, 87, 14}, PulseRow{88, 92, 15},
+                      PulseRow{93, 99, 16}, PulseRow{100, 100, 17}));
 
 struct CaptionCase {
   std::int16_t knob;
@@ -120,9 +112,9 @@ class ChopPulseCaption : public ::testing::TestWithParam<CaptionCase> {};
 // Knob value by six in whole hertz, halves to even, and never below the 1 Hz the gate runs at.
 TEST_P(ChopPulseCaption, ShowsThePulseRateThatSounds) {
   Chop chop;
-  const ChopPulse pulse = chop.pulseChanged(GetParam().knob);
-  EXPECT_EQ(pulse.caption, GetParam().caption);
-  EXPECT_EQ(std::to_string(chop.fields().chopRate) + " Hz", pulse.caption);
+  const std::string caption = chop.pulseChanged(GetParam().knob);
+  EXPECT_EQ(caption, GetParam().caption);
+  EXPECT_EQ(std::to_string(chop.fields().chopRate) + " Hz", caption);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ChopPulseCaption,
@@ -130,16 +122,6 @@ INSTANTIATE_TEST_SUITE_P(Table, ChopPulseCaption,
                                            CaptionCase{3, "1 Hz"}, CaptionCase{9, "2 Hz"},
                                            CaptionCase{15, "2 Hz"}, CaptionCase{16, "3 Hz"},
                                            CaptionCase{99, "16 Hz"}, CaptionCase{100, "17 Hz"}));
-
-TEST(ChopStart, SwitchedOnAgainThePhaseRestartsAtZero) {
-  Chop chop;
-  chop.start();
-  chop.tick();
-  chop.tick();
-  ASSERT_EQ(chop.fields().chopPhase, 40);
-  chop.start();
-  EXPECT_EQ(chop.fields().chopPhase, 0);
-}
 
 }  // namespace
 }  // namespace vexa

@@ -46,7 +46,6 @@ class Storm {
       : w_(w),
         rng_(seed),
         ticks_{std::make_unique<test::ManualTicks>(w.form().TimerWob),
-               std::make_unique<test::ManualTicks>(w.form().tmrChop),
                std::make_unique<test::ManualTicks>(w.form().tmrMod),
                std::make_unique<test::ManualTicks>(w.form().tmrSweep)} {}
 
@@ -245,16 +244,16 @@ class Storm {
 
   // A tick of a running effect timer, delivered between inputs; modulation twice as often.
   int tickTimer() {
-    static const char* const names[] = {"TimerWob", "tmrChop", "tmrMod", "tmrSweep", "tmrMod"};
-    const int which = uniform(0, 4);
+    static const char* const names[] = {"TimerWob", "tmrMod", "tmrSweep", "tmrMod"};
+    const int which = uniform(0, 3);
     note(std::string("tick ") + names[which]);
-    ticks_[static_cast<std::size_t>(which == 4 ? 2 : which)]->tick();
+    ticks_[static_cast<std::size_t>(which == 3 ? 1 : which)]->tick();
     return 1;
   }
 
   test::RobustWindow& w_;
   std::mt19937 rng_;
-  std::array<std::unique_ptr<test::ManualTicks>, 4> ticks_;
+  std::array<std::unique_ptr<test::ManualTicks>, 3> ticks_;
   std::deque<std::string> log_;
 };
 

@@ -236,7 +236,8 @@ inline std::vector<std::string> brokenRules(RobustWindow& w, Depth depth = Depth
   rule(f.Image2[0]->isHidden() != f.bttnOnOff[1]->Value(), "the lit lamp disagrees with ON");
   rule(f.Image2[1]->isHidden() == f.bttnOnOff[1]->Value(), "the unlit lamp disagrees with ON");
   rule(f.LED1->State() == f.TimerWob->isActive(), "wobbulation lamp disagrees with its timer");
-  rule(f.chkChop->State() == f.tmrChop->isActive(), "chop lamp disagrees with its timer");
+  rule(f.chkChop->State() == w.state().soundDevice->mixer().gated(),
+       "chop lamp disagrees with the output's gate");
   if (!f.hscMod->isSliderDown()) {
     rule((f.hscMod->value() != 0) == f.tmrMod->isActive(),
          "modulation bar at " + std::to_string(f.hscMod->value()) + " but its timer " +

@@ -110,9 +110,9 @@ TEST(Soak, EveryEffectRunningKeepsMemoryFlatAndTimersTicking) {
   test::RobustWindow w;
   const Form& f = w.form();
 
-  const std::array<QTimer*, 4> timers{f.TimerWob, f.tmrChop, f.tmrMod, f.tmrSweep};
-  const char* const names[] = {"TimerWob", "tmrChop", "tmrMod", "tmrSweep"};
-  std::array<long, 4> ticks{};
+  const std::array<QTimer*, 3> timers{f.TimerWob, f.tmrMod, f.tmrSweep};
+  const char* const names[] = {"TimerWob", "tmrMod", "tmrSweep"};
+  std::array<long, 3> ticks{};
   for (std::size_t i = 0; i < timers.size(); ++i) {
     QObject::connect(timers[i], &QTimer::timeout, [&ticks, i] { ++ticks[i]; });
   }
@@ -125,7 +125,7 @@ TEST(Soak, EveryEffectRunningKeepsMemoryFlatAndTimersTicking) {
   const long baseline = memoryInUse();
   ASSERT_GT(baseline, 0);
 
-  std::array<std::vector<long>, 4> perWindow;
+  std::array<std::vector<long>, 3> perWindow;
   for (int window = 0; window < kWindows; ++window) {
     ticks.fill(0);
     QTest::qWait(kWindowMs);
@@ -147,7 +147,7 @@ TEST(Soak, EveryEffectRunningKeepsMemoryFlatAndTimersTicking) {
                                      << " bytes after the warm-up";
   EXPECT_TRUE(f.tmrSweep->isActive()) << "the long sweep is still running";
   EXPECT_TRUE(f.TimerWob->isActive());
-  EXPECT_TRUE(f.tmrChop->isActive());
+  EXPECT_TRUE(w.mixer().gated()) << "the chop still gates the output";
   EXPECT_TRUE(f.tmrMod->isActive());
   EXPECT_GT(device.periods(), 0);
   EXPECT_EQ(device.notFinite(), 0) << "rendered values that are not finite";

@@ -38,7 +38,7 @@ void startEveryEffect(const Form& form, int sweepSeconds) {
 
   ASSERT_TRUE(form.bttnOnOff[1]->Value()) << "the generator is on";
   ASSERT_TRUE(form.TimerWob->isActive()) << "wobbulation";
-  ASSERT_TRUE(form.tmrChop->isActive()) << "chop";
+  ASSERT_TRUE(form.chkChop->State()) << "chop";
   ASSERT_TRUE(form.tmrMod->isActive()) << "modulation";
   ASSERT_TRUE(form.tmrSweep->isActive()) << "the sweep still runs";
 }

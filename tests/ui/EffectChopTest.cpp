@@ -40,9 +40,10 @@ class ChopWindow : public ::testing::Test {
   void chopOn() {
     test::WindowFixture::click(w.form().chkChop, kLamp);
     ASSERT_TRUE(w.form().chkChop->State());
-    ASSERT_TRUE(w.form().tmrChop->isActive());
+    ASSERT_TRUE(gated());
   }
   void chopOff() { test::WindowFixture::click(w.form().chkChop, kLamp); }
+  bool gated() { return w.state().soundDevice->mixer().gated(); }
   void turnMark(int to) {
     const int moves = to - w.form().hscrChop->Value();
     w.turn(w.form().hscrChop, std::abs(moves), moves > 0);
@@ -80,8 +81,7 @@ class ChopWindow : public ::testing::Test {
 TEST_F(ChopWindow, StartsWithHalfMarkAtFivePulsesStopped) {
   EXPECT_EQ(w.form().lblChop->text(), " 50 %");
   EXPECT_EQ(w.form().lblChopFrequency->text(), "5 Hz");
-  EXPECT_EQ(w.form().tmrChop->interval(), 33) << "the window's phase: six ticks, about 200 ms";
-  EXPECT_FALSE(w.form().tmrChop->isActive());
+  EXPECT_FALSE(gated());
   EXPECT_FALSE(w.form().chkChop->State());
 }
 
@@ -248,7 +248,7 @@ TEST_P(ChopOff, SoundsAgainAtTheSelectedAttenuationAndKeepsTheTone) {
   hear(GetParam().frames);
   selectMinus20Db();
   chopOff();
-  EXPECT_FALSE(w.form().tmrChop->isActive());
+  EXPECT_FALSE(gated());
   EXPECT_EQ(w.buffer().getVolume(), -2000);
   EXPECT_EQ(w.state().level, 0.5f);
   EXPECT_EQ(w.form().lblVol->text(), "50%");

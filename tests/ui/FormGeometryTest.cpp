@@ -170,7 +170,6 @@ TEST(Window, RangesAndTimersAsBuilt) {
     EXPECT_EQ(wheel->maximum(), 0);
   }
   EXPECT_FALSE(f.TimerWob->isActive());
-  EXPECT_FALSE(f.tmrChop->isActive());
   EXPECT_FALSE(f.tmrMod->isActive()) << "enabled but without an interval: no ticks";
   EXPECT_FALSE(f.tmrSweep->isActive());
   EXPECT_EQ(f.tmrSweep->interval(), 100);
