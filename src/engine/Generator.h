@@ -63,12 +63,6 @@ class Generator {
   // only set the state up. Throws SoundDeviceError when `open` cannot open an output.
   void startUp(const DeviceOpener& open = &SoundDevice::openDefault);
 
-  // Rebuilds displays, samples and buffer for the tone; does nothing for a frequency that is
-  // not above 0 or a cycle shorter than one sample. A new buffer is made when the byte count
-  // or the sample rate changed; it starts at the selected attenuation (through a running chop's
-  // gate) and at the rate the effects call for, and plays at once when the ON switch is on.
-  void GenerateTone(float frequency, float level);
-
   // --- frequency entry ---
   // The digit wheels composed `hertz`, or the frequency knob stands at it: the tone takes it,
   // the sweep's start box shows it and the tone is rebuilt. A frequency the present sample rate
@@ -137,6 +131,12 @@ class Generator {
   static const char* const kHeaderCaption;
 
  private:
+  // Rebuilds displays, samples and buffer for the tone; does nothing for a frequency that is
+  // not above 0 or a cycle shorter than one sample. A new buffer is made when the byte count
+  // or the sample rate changed; it starts at the selected attenuation (through a running chop's
+  // gate) and at the rate the effects call for, and plays at once when the ON switch is on.
+  // Private: every public way in checks the frequency against the rules first.
+  void GenerateTone(float frequency, float level);
   void rebuild() { GenerateTone(state_.frequency, state_.level); }
   bool needsNewBuffer(std::int32_t count) const;
   std::int32_t ownRate() const;

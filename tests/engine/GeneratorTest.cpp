@@ -75,13 +75,15 @@ TEST_F(GeneratorFixture, StartUpFailsWhenNoOutputOpens) {
 
 TEST_F(GeneratorFixture, NoToneMeansNothingShownWrittenOrPlayed) {
   startUp();
-  host_.calls.clear();
   const SoundBuffer* before = &buffer();
-  for (const float f : {0.0f, -5.0f, NAN, 96000.0f, 200000.0f}) {
-    generator_.GenerateTone(f, 0.5f);
+  for (const float f : {0.0f, -5.0f, NAN, 30000.0f, 96000.0f, 200000.0f}) {
+    host_.calls.clear();
+    EXPECT_FALSE(generator_.enterFrequency(f)) << f;
+    EXPECT_EQ(host_.calls, (std::vector<std::string>{"refuse", "SetDigitalSelector"})) << f;
+    EXPECT_EQ(host_.wheels, 1000.0f) << "the wheels go back to the tone";
   }
-  EXPECT_TRUE(host_.calls.empty());
   EXPECT_EQ(&buffer(), before);
+  EXPECT_EQ(state().frequency, 1000.0f);
   EXPECT_EQ(host_.frequencyShown, 1000.0);
 }
 

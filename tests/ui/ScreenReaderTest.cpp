@@ -5,6 +5,7 @@
 #include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QtTest/QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <set>
 #include <vector>
@@ -222,8 +223,9 @@ TEST_F(ScreenReader, ItsActionsWorkTheWindow) {
 
 TEST_F(ScreenReader, HearsNothingWhenARebuildChangesNothingItReads) {
   heard.clear();
-  // Amplitude modulation rebuilds the tone every millisecond with the same frequency.
-  for (int i = 0; i < 10; ++i) w.window.generator().GenerateTone(w.state().frequency, w.state().level);
+  // The level knob's value entered again rebuilds the tone with the same frequency.
+  const auto level = static_cast<std::int16_t>(std::lround(w.state().level * 100.0f));
+  for (int i = 0; i < 10; ++i) w.window.generator().levelChanged(level);
   for (QObject* control : std::initializer_list<QObject*>{
            w.form().ctDial1, w.form().LCDDisplay1, w.form().LCDDisplay2, w.form().picOsc}) {
     for (const auto& event : heard.events()) {
