@@ -90,7 +90,7 @@ void Generator::GenerateTone(float frequency, float level) {
   // them at the pitch asked for and at the level as one gain (the modulation and the chop
   // move that gain on the output's clock). A new level alone writes no samples.
   state_.soundBuffer->setAmplitude(level);
-  if (host_.onSwitchIsOn()) state_.soundBuffer->play();
+  if (on_) state_.soundBuffer->play();
   CalculateWobbulation();
   if (newBuffer) {
     // A new buffer starts at its own rate; the nominal rate and a running sweep's glide carry
@@ -191,6 +191,7 @@ void Generator::selectAttenuation(std::int16_t index) {
 void Generator::switchOnOff(std::int16_t index) {
   host_.showChoice(SwitchGroup::OnOff, index);
   if (index != 0 && index != 1) return;
+  on_ = index == 1;
   if (state_.soundBuffer) {
     if (index == 1) {
       state_.soundBuffer->play();

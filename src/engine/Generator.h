@@ -195,6 +195,7 @@ class Generator {
   bool chopping_ = false;
   bool modulating_ = false;
   std::int32_t manualRate_ = 0;  // the rate bar's rate; 0 = the buffer's own
+  bool on_ = false;  // the ON switch is on: a new buffer plays at once
 };
 
 }  // namespace vexa

@@ -36,8 +36,6 @@ class GeneratorHost {
   virtual void showPeriod(double /*milliseconds*/) {}
   // The level read-out's caption.
   virtual void showLevel(const std::string& /*caption*/) {}
-  // Whether the ON switch is on.
-  virtual bool onSwitchIsOn() const { return false; }
   // The oscilloscope draws the tone.
   virtual void drawTrace(float /*frequency*/, float /*level*/) {}
 

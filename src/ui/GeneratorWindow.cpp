@@ -120,7 +120,6 @@ void GeneratorWindow::showLevel(const std::string& caption) {
   form_.lblVol->setText(QString::fromStdString(caption));
 }
 
-bool GeneratorWindow::onSwitchIsOn() const { return form_.bttnOnOff[1]->Value(); }
 
 void GeneratorWindow::drawTrace(float frequency, float level) {
   const QSize inner = form_.picOsc->innerSize();

@@ -38,7 +38,6 @@ class GeneratorWindow : public QWidget, public GeneratorHost {
   void showFrequency(double hertz) override;
   void showPeriod(double milliseconds) override;
   void showLevel(const std::string& caption) override;
-  bool onSwitchIsOn() const override;
   void drawTrace(float frequency, float level) override;
   void showHeader(const std::string& caption) override;
   void setRateBar(std::int32_t maximum, std::int32_t minimum, std::int32_t value) override;

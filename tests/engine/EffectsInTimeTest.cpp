@@ -58,7 +58,6 @@ class EffectsInTime : public ::testing::Test {
   EffectsInTime() {
     host_.generator = &generator_;
     generator_.startUp([] { return SoundDevice::openOffline(kRate, 1); });
-    host_.choice[static_cast<int>(SwitchGroup::OnOff)] = 1;
     generator_.switchOnOff(1);
     render(mixer(), 0.05);
   }
@@ -188,7 +187,6 @@ TEST_P(SweepStart, LeavesNoGapWhileTheAudioThreadRunsInTheMiddleOfIt) {
   };
   generator.startUp([] { return SoundDevice::openOffline(kRate, 1); });
   mixer = &generator.state().soundDevice->mixer();
-  host.choice[static_cast<int>(SwitchGroup::OnOff)] = 1;
   generator.switchOnOff(1);
   generator.selectBufferLength(GetParam().bufferLength);
   heard.clear();

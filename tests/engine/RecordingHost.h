@@ -38,7 +38,6 @@ class RecordingHost : public GeneratorHost {
     calls.push_back("showLevel");
     levelShown = caption;
   }
-  bool onSwitchIsOn() const override { return choice[static_cast<int>(SwitchGroup::OnOff)] == 1; }
   void drawTrace(float frequency, float) override {
     calls.push_back("drawTrace");
     traced = frequency;
