@@ -120,7 +120,6 @@ void GeneratorWindow::showLevel(const std::string& caption) {
   form_.lblVol->setText(QString::fromStdString(caption));
 }
 
-
 void GeneratorWindow::drawTrace(float frequency, float level) {
   const QSize inner = form_.picOsc->innerSize();
   const GeneratorState& state = generator_.state();
