@@ -9,7 +9,6 @@
 // 997 Hz from a 4096-byte loop with its pitch trimmed, as the program plays it. Needs a running
 // PulseAudio or PipeWire server; prints the reason and ends with 1 when there is none.
 #include <pulse/pulseaudio.h>
-#include <time.h>
 
 #include <chrono>
 #include <cmath>
@@ -21,6 +20,7 @@
 
 #include "audio/SoundBuffer.h"
 #include "audio/SoundDevice.h"
+#include "support/ProcessCpu.h"
 
 namespace {
 
@@ -28,11 +28,7 @@ constexpr int kRate = 48000;
 constexpr double kTone = 997.0;
 constexpr int kLoopBytes = 4096;
 
-double processCpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
+using vexa::bench::processCpuSeconds;
 
 // Milliseconds of CPU per second of wall time while `seconds` pass.
 double cpuWhile(int seconds) {

@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <QtTest/QTest>
 #include <chrono>
-#include <ctime>
 
+#include "support/ProcessCpu.h"
 #include "ui/GeneratorWindow.h"
 
 namespace vexa {
@@ -22,11 +22,7 @@ namespace {
 constexpr float kFrequency = 750.0f;
 constexpr int kRunMs = 1000;
 
-double processCpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
+using bench::processCpuSeconds;
 
 // Runs the event loop about a second per iteration and reports the share of one core the
 // process used.

@@ -1,37 +1,22 @@
 #!/usr/bin/env bash
-# The program as a sound server lists it. Against a private PulseAudio server (a null sink, so
-# nothing is heard, in a scratch folder, so the user's own server and settings are untouched)
-# the program's stream must read "Test tone" from "Vexa Generator", with the icon of its
-# desktop entry. Skipped (exit 77) where PulseAudio and pactl are not installed.
-#   test_sound_server.sh GENERATOR DESKTOP_ENTRY
+# The program as a sound server lists it: its stream must read "Test tone" from "Vexa
+# Generator", with the icon of its desktop entry. Runs against the private PulseAudio server of
+# tests/audio/with_sound_server.sh (PULSE_SERVER), which skips where PulseAudio is missing.
+#   with_sound_server.sh test_sound_server.sh GENERATOR DESKTOP_ENTRY
 set -euo pipefail
 generator=$1 desktop=$2
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-for tool in pulseaudio pactl; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (Debian packages pulseaudio, pulseaudio-utils)"
-    exit 77
-  fi
-done
 
 scratch=$(mktemp -d)
 pids=()
-# Both are killed outright: neither holds anything that outlives the scratch folder.
+# The program is killed outright if it outlives a failing check.
 cleanup() {
   for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
   { wait; } 2>/dev/null
   rm -rf "$scratch"
 }
 trap cleanup EXIT
-
-export LC_ALL=C HOME=$scratch XDG_RUNTIME_DIR=$scratch XDG_CONFIG_HOME=$scratch/config
-export PULSE_SERVER=unix:$scratch/native
-pulseaudio --daemonize=no --exit-idle-time=-1 --use-pid-file=no -n \
-  --load=module-null-sink \
-  --load="module-native-protocol-unix auth-anonymous=1 socket=$scratch/native" \
-  >"$scratch/server.log" 2>&1 &
-pids+=($!)
 
 # Waits up to ten seconds for COMMAND to succeed.
 await() {
@@ -41,7 +26,6 @@ await() {
   done
   return 1
 }
-await pactl info >/dev/null 2>&1 || fail "the private PulseAudio server did not start:"$'\n'"$(cat "$scratch/server.log")"
 
 # The program speaks to the server directly, and through SDL's PulseAudio driver when the user
 # names it; both ways the stream carries the same names. Names the caller's environment may hold
