@@ -17,6 +17,7 @@ constexpr std::array<std::int32_t, 4> kAttenuations = {0, -1000, -2000, -3000};
 // The digit wheels' range.
 constexpr float kLowestEntry = 0.1f;
 constexpr float kHighestEntry = 9999.9f;
+constexpr float kStartUpFrequency = 1000.0f;
 
 constexpr std::size_t kShapeCount = static_cast<std::size_t>(Shape::Ramp) + 1;
 
@@ -35,28 +36,22 @@ void Generator::startUp(const DeviceOpener& open) {
   state_.ampFactor = 1.0f;
   state_.sampleRate = 48000;
   state_.bufferLength = 16384;
-  state_.soundDevice = open();
+  device_ = open();
   state_.waveFormat = WaveFormat::pcm8Mono(state_.sampleRate);
-  host_.setRateBarValue(divTruncate(state_.sampleRate, 10));
+  rates_.playOwn(state_.sampleRate);
+  host_.setRateBarValue(rates_.barValue());
   chopMarkChanged(kStartUpKnobs.chopMark);
   chopRateChanged(kStartUpKnobs.chopRate);
   selectSampleRate(3);
   levelChanged(kStartUpKnobs.level);
-  // The knob's frequency is not built: the selector's 1000.0 Hz takes its place at once, and
-  // a buffer of it would never be heard.
-  state_.frequency = host_.frequencyKnobValue();
-  host_.setSweepStartText(formatGeneral(state_.frequency));
-  host_.InitializeDigitalSelector();
+  // The one tone start-up builds: everything before only set the state up.
+  enterFrequency(kStartUpFrequency);
   host_.centerform();
 }
 
 bool Generator::needsNewBuffer(std::int32_t count) const {
-  return !state_.soundBuffer || count != state_.bufferDesc.bufferBytes ||
-         state_.soundBuffer->format() != state_.waveFormat;
-}
-
-std::int32_t Generator::ownRate() const {
-  return state_.soundBuffer ? state_.soundBuffer->format().samplesPerSec : state_.sampleRate;
+  return !buffer_ || count != state_.bufferDesc.bufferBytes ||
+         buffer_->format() != state_.waveFormat;
 }
 
 void Generator::GenerateTone(float frequency, float level) {
@@ -72,25 +67,31 @@ void Generator::GenerateTone(float frequency, float level) {
 
   const bool newBuffer = needsNewBuffer(count);
   if (newBuffer) {
-    const std::int32_t oldOwnRate = ownRate();
+    const std::int32_t oldOwnRate = rates_.own();
     state_.bufferDesc.bufferBytes = count;
     state_.bufferDesc.flags = BufferDesc::kToneBuffer;
     // The old buffer is released by the assignment; it sounds on until the new one's samples
     // take over.
-    state_.soundBuffer =
-        state_.soundDevice->createSoundBuffer(state_.bufferDesc, state_.waveFormat);
+    buffer_ =
+        device_->createSoundBuffer(state_.bufferDesc, state_.waveFormat);
     setBufferVolume(state_.attenuation);
     // A new buffer plays at its own rate: the bar's rate is gone. A running sweep carries on in
     // the new rate's terms; if its rates cannot be carried over it ends, and the tone it was
     // built from plays (and shows) at the buffer's own rate.
-    manualRate_ = 0;
-    if (sweep_.running() && ownRate() != oldOwnRate && !sweep_.rescale(ownRate())) leaveSweep();
+    rates_.playOwn(state_.waveFormat.samplesPerSec);
+    if (sweep_.running() && rates_.own() != oldOwnRate) {
+      if (sweep_.rescale(rates_.own())) {
+        rates_.sweepAt(sweep_.fields().sweepRate);
+      } else {
+        leaveSweep();
+      }
+    }
   }
   // The samples hold the shape at full scale and the pitch their loop has; the output plays
   // them at the pitch asked for and at the level as one gain (the modulation and the chop
   // move that gain on the output's clock). A new level alone writes no samples.
-  state_.soundBuffer->setAmplitude(level);
-  if (on_) state_.soundBuffer->play();
+  buffer_->setAmplitude(level);
+  if (on_) buffer_->play();
   CalculateWobbulation();
   if (newBuffer) {
     // A new buffer starts at its own rate; the nominal rate and a running sweep's glide carry
@@ -102,7 +103,7 @@ void Generator::GenerateTone(float frequency, float level) {
   const WrittenTone tone{*layout, state_.sampleRate, state_.shape,
                          layout->pitchTrim(frequency, state_.sampleRate)};
   if (newBuffer || !(tone == written_)) {
-    state_.soundBuffer->writeBuffer(
+    buffer_->writeBuffer(
         synthesizer_.loop(tone.layout, tone.sampleRate, tone.shape), tone.pitchTrim);
     written_ = tone;
   }
@@ -151,7 +152,7 @@ void Generator::selectShape(std::int16_t index) {
 }
 
 void Generator::selectSampleRate(std::int16_t index) {
-  if (inTable(index, kSampleRates.size()) && state_.soundBuffer &&
+  if (inTable(index, kSampleRates.size()) && buffer_ &&
       !carriesTone(kSampleRates[static_cast<std::size_t>(index)], highestToneNeeded())) {
     const auto kept = std::find(kSampleRates.begin(), kSampleRates.end(), state_.sampleRate);
     host_.showChoice(SwitchGroup::SampleRate, static_cast<int>(kept - kSampleRates.begin()));
@@ -163,11 +164,10 @@ void Generator::selectSampleRate(std::int16_t index) {
     state_.sampleRate = kSampleRates[static_cast<std::size_t>(index)];
   }
   state_.waveFormat = WaveFormat::pcm8Mono(state_.sampleRate);
-  const std::int32_t maximum = roundToInt32(state_.sampleRate / 10.0 * 2.0);
-  const std::int32_t minimum = roundToInt32(maximum / 20.0);
-  host_.setRateBar(maximum, minimum, roundToInt32(state_.sampleRate / 10.0));
+  const RateBarRange range = PlaybackRates::barRange(state_.sampleRate);
+  host_.setRateBar(range.maximum, range.minimum, roundToInt32(state_.sampleRate / 10.0));
   // The bar now stands at the buffer's own rate, and so does the tone, new buffer or not.
-  manualRate_ = 0;
+  rates_.clearHand();
   rebuild();
   applyRate();
 }
@@ -192,11 +192,11 @@ void Generator::switchOnOff(std::int16_t index) {
   host_.showChoice(SwitchGroup::OnOff, index);
   if (index != 0 && index != 1) return;
   on_ = index == 1;
-  if (state_.soundBuffer) {
+  if (buffer_) {
     if (index == 1) {
-      state_.soundBuffer->play();
+      buffer_->play();
     } else {
-      state_.soundBuffer->stop();
+      buffer_->stop();
     }
   }
   host_.showOnLamp(index == 1);
@@ -207,21 +207,21 @@ void Generator::levelChanged(std::int16_t nValue) {
   rebuild();
 }
 
-void Generator::setBufferRate(std::int32_t rate) {
+void Generator::applyRate() {
   // The bar shows the rate in force, whatever set it: the hand, a sweep, or a new buffer
   // returning to its own rate.
-  host_.setRateBarValue(divTruncate(rate, 10));
-  if (state_.soundBuffer) state_.soundBuffer->setFrequency(rate);
+  host_.setRateBarValue(rates_.barValue());
+  if (buffer_) buffer_->setFrequency(rates_.inForce());
 }
 
 void Generator::setBufferVolume(std::int32_t volume) {
-  if (state_.soundBuffer) state_.soundBuffer->setVolume(volume);
+  if (buffer_) buffer_->setVolume(volume);
 }
 
-void Generator::unload() { state_.soundBuffer.reset(); }
+void Generator::unload() { buffer_.reset(); }
 
 void Generator::exit() {
-  if (state_.soundBuffer) state_.soundBuffer->stop();
+  if (buffer_) buffer_->stop();
 }
 
 }  // namespace vexa

@@ -30,12 +30,15 @@
 #include <memory>
 #include <string>
 
+#include "audio/SoundBuffer.h"
+#include "audio/SoundDevice.h"
 #include "effects/AmplitudeModulation.h"
 #include "effects/Chop.h"
 #include "effects/Sweep.h"
 #include "effects/Wobbulation.h"
 #include "engine/GeneratorHost.h"
 #include "engine/GeneratorState.h"
+#include "engine/PlaybackRates.h"
 #include "engine/ToneSynthesis.h"
 
 namespace vexa {
@@ -58,9 +61,17 @@ class Generator {
 
   const GeneratorState& state() const { return state_; }
 
+  // The output the generator plays through, from start-up on: for the window's watch on it, and
+  // for tools and tests that render or inspect what sounds. Valid for the generator's life.
+  SoundDevice& soundDevice() { return *device_; }
+  // The one buffer: null until the first tone, and replaced by every new one, so a pointer is
+  // good only until the next call into the generator.
+  SoundBuffer* soundBuffer() { return buffer_.get(); }
+  const SoundBuffer* soundBuffer() const { return buffer_.get(); }
+
   // The start-up sequence; leaves 1000.0 Hz at level 0.5 built and stopped. The tone is built
-  // once, when the host's InitializeDigitalSelector enters 1000.0 Hz: the settings before it
-  // only set the state up. Throws SoundDeviceError when `open` cannot open an output.
+  // once, when 1000.0 Hz is entered last: the settings before it only set the state up. Throws
+  // SoundDeviceError when `open` cannot open an output.
   void startUp(const DeviceOpener& open = &SoundDevice::openDefault);
 
   // --- frequency entry ---
@@ -121,6 +132,7 @@ class Generator {
   bool modulating() const { return modulating_; }
   // The rate the tone is meant to play at before wobbulation: see the rules above.
   std::int32_t nominalRate() const;
+  const PlaybackRates& rates() const { return rates_; }
 
   // The window closes: the buffer is released and falls silent.
   void unload();
@@ -139,14 +151,13 @@ class Generator {
   void GenerateTone(float frequency, float level);
   void rebuild() { GenerateTone(state_.frequency, state_.level); }
   bool needsNewBuffer(std::int32_t count) const;
-  std::int32_t ownRate() const;
   // The highest frequency the samples must carry: the tone, or a running sweep's extremes.
   double highestToneNeeded() const;
   // The pitch the tone has at the nominal rate, for the wobbulation's band.
   float nominalPitch() const;
   // Re-centres wobbulation on the nominal rate and shows its read-outs.
   void CalculateWobbulation();
-  // Sets the nominal rate; the output wobbles it while wobbling.
+  // Sets the rate in force and shows it on the bar; the output wobbles it while wobbling.
   void applyRate();
   // Hands the wobbulation's swing to the output while wobbling.
   void handOverWobble();
@@ -157,7 +168,6 @@ class Generator {
   void handOverGlide(double elapsed);
   // How far the running sweep has gone on the output's clock.
   double sweepElapsed() const;
-  void setBufferRate(std::int32_t rate);
   void setBufferVolume(std::int32_t volume);
   // Hands the chop's present gate to the output.
   void setBufferGate();
@@ -176,6 +186,8 @@ class Generator {
 
   GeneratorHost& host_;
   GeneratorState state_;
+  std::unique_ptr<SoundDevice> device_;
+  std::unique_ptr<SoundBuffer> buffer_;  // empty until the first tone
   ToneSynthesizer synthesizer_;
   // What the buffer in place was last given: the same again would change nothing that sounds.
   struct WrittenTone {
@@ -194,7 +206,7 @@ class Generator {
   bool wobbling_ = false;
   bool chopping_ = false;
   bool modulating_ = false;
-  std::int32_t manualRate_ = 0;  // the rate bar's rate; 0 = the buffer's own
+  PlaybackRates rates_;
   bool on_ = false;  // the ON switch is on: a new buffer plays at once
 };
 

@@ -11,14 +11,11 @@
 
 namespace vexa {
 
-std::int32_t Generator::nominalRate() const {
-  if (sweep_.running()) return sweep_.fields().sweepRate;
-  return manualRate_ != 0 ? manualRate_ : ownRate();
-}
+std::int32_t Generator::nominalRate() const { return rates_.inForce(); }
 
 float Generator::nominalPitch() const {
   if (sweep_.running()) return static_cast<float>(sweep_.soundingFrequency(state_.frequency));
-  return static_cast<float>(static_cast<double>(state_.frequency) * nominalRate() / ownRate());
+  return static_cast<float>(static_cast<double>(state_.frequency) * rates_.inForce() / rates_.own());
 }
 
 void Generator::CalculateWobbulation() {
@@ -28,15 +25,13 @@ void Generator::CalculateWobbulation() {
   handOverWobble();
 }
 
-void Generator::applyRate() { setBufferRate(nominalRate()); }
-
 void Generator::handOverWobble() {
-  if (wobbling_ && state_.soundBuffer) state_.soundBuffer->setRateSwing(wobbulation_.swing());
+  if (wobbling_ && buffer_) buffer_->setRateSwing(wobbulation_.swing());
 }
 
 void Generator::readWobblePlace() {
-  if (wobbling_ && state_.soundBuffer) {
-    wobbulation_.takePlace(state_.soundBuffer->rateSwingPlace());
+  if (wobbling_ && buffer_) {
+    wobbulation_.takePlace(buffer_->rateSwingPlace());
   }
 }
 
@@ -58,7 +53,7 @@ void Generator::wobbulationSwitched(bool on) {
     host_.startTimer(EffectTimer::Wobbulation, kWobIntervalMs);
   } else {
     host_.stopTimer(EffectTimer::Wobbulation);
-    if (state_.soundBuffer) state_.soundBuffer->clearRateSwing();
+    if (buffer_) buffer_->clearRateSwing();
     applyRate();
   }
 }
@@ -67,17 +62,17 @@ void Generator::wobbulationTick() { readWobblePlace(); }
 
 void Generator::rateBarMoved(std::int32_t value) {
   const std::int64_t rate = static_cast<std::int64_t>(value) * 10;
-  if (!state_.soundBuffer || rate < kMinPlaybackRate || rate > kMaxPlaybackRate) return;
+  if (!buffer_ || !PlaybackRates::playable(rate)) return;
   // The hand on the rate takes over from a running sweep.
   stopSweepWhereItStands();
-  manualRate_ = static_cast<std::int32_t>(rate);
+  rates_.setByHand(rate);
   CalculateWobbulation();
   applyRate();
 }
 
 void Generator::restoreOwnRate() {
   stopSweepWhereItStands();
-  manualRate_ = 0;
+  rates_.clearHand();
   CalculateWobbulation();
   applyRate();
 }
@@ -98,14 +93,14 @@ void Generator::chopSwitched(bool on) {
   chopping_ = on;
   if (on) {
     setBufferGate();
-  } else if (state_.soundBuffer) {
-    state_.soundBuffer->clearGate();
+  } else if (buffer_) {
+    buffer_->clearGate();
   }
 }
 
 void Generator::setBufferGate() {
   // The gate belongs to the output, so every later buffer plays through it too.
-  if (state_.soundBuffer) state_.soundBuffer->setGate(chop_.gate());
+  if (buffer_) buffer_->setGate(chop_.gate());
 }
 
 // --- amplitude modulation ---
@@ -118,8 +113,8 @@ void Generator::modulationBarMoved(std::int16_t value) {
   modulating_ = bar.intervalMs > 0;
   if (modulating_) {
     // A new speed goes on from where the envelope stands.
-    if (state_.soundBuffer) {
-      state_.soundBuffer->setGainSwing(modulation_.envelope(state_.ampFactor, value));
+    if (buffer_) {
+      buffer_->setGainSwing(modulation_.envelope(state_.ampFactor, value));
     }
     if (wasModulating) {
       host_.setTimerInterval(EffectTimer::Modulation, bar.intervalMs);
@@ -128,7 +123,7 @@ void Generator::modulationBarMoved(std::int16_t value) {
     }
   } else {
     host_.stopTimer(EffectTimer::Modulation);
-    if (state_.soundBuffer) state_.soundBuffer->clearGainSwing();
+    if (buffer_) buffer_->clearGainSwing();
   }
   if (bar.rebuild) rebuild();
 }
@@ -140,23 +135,24 @@ void Generator::modulationTick() {
 }
 
 void Generator::readModulationPlace() {
-  if (modulating_ && state_.soundBuffer) {
-    state_.ampFactor = modulation_.takePlace(state_.soundBuffer->gainSwingPlace());
+  if (modulating_ && buffer_) {
+    state_.ampFactor = modulation_.takePlace(buffer_->gainSwingPlace());
   }
 }
 
 // --- sweep ---
 
 void Generator::startSweep(float start, float end, std::int64_t duration) {
-  const SweepRequest request{start, end, duration, ownRate(), state_.sampleRate};
+  const SweepRequest request{start, end, duration, rates_.own(), state_.sampleRate};
   const SweepPlanResult result = planSweep(request);
   if (!result.plan) return host_.refuse(result.refusal);
   const SweepPlan& plan = *result.plan;
 
-  manualRate_ = 0;
+  rates_.clearHand();
   host_.setLamp(EffectLamp::Wobbulation, false);
   wobbulationSwitched(false);
   sweep_.start(plan);
+  rates_.sweepAt(sweep_.fields().sweepRate);
   state_.frequency = plan.frequency;
   // The glide is in force before the samples it plays arrive (a new buffer takes it over).
   // The buffer plays on meanwhile: the rebuild replaces it without a gap.
@@ -167,13 +163,13 @@ void Generator::startSweep(float start, float end, std::int64_t duration) {
 }
 
 void Generator::handOverGlide(double elapsed) {
-  if (!state_.soundBuffer) return;
-  state_.soundBuffer->setGlide(sweep_.glide(elapsed));
+  if (!buffer_) return;
+  buffer_->setGlide(sweep_.glide(elapsed));
   written_ = {};  // the glide comes with the next samples, so there must be some
 }
 
 double Generator::sweepElapsed() const {
-  return state_.soundBuffer ? state_.soundBuffer->glideElapsed() : 0.0;
+  return buffer_ ? buffer_->glideElapsed() : 0.0;
 }
 
 void Generator::sweepTick() {
@@ -183,8 +179,9 @@ void Generator::sweepTick() {
   while (sweep_.fields().ticksDone < due) {
     const SweepTick step = sweep_.tick();
     if (step.endFrequency) return finishSweep(*step.endFrequency);
+    rates_.sweepAt(step.rate);
     if (wobbling_) wobbulation_.follow(step.rate);
-    setBufferRate(step.rate);
+    applyRate();
   }
   // Everything that names the tone follows the pitch on every tick, so that a wheel turn or a
   // knob step counts from what is heard.
@@ -196,10 +193,10 @@ void Generator::sweepTick() {
 
 void Generator::leaveSweep() {
   sweep_.stop();
+  rates_.sweepEnded();
   host_.stopTimer(EffectTimer::Sweep);
-  manualRate_ = 0;
-  if (!state_.soundBuffer) return;
-  state_.soundBuffer->clearGlide();
+  if (!buffer_) return;
+  buffer_->clearGlide();
   written_ = {};  // the glide ends with the next samples, so there must be some
 }
 

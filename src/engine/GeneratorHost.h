@@ -45,12 +45,8 @@ class GeneratorHost {
   virtual void setRateBar(std::int32_t /*maximum*/, std::int32_t /*minimum*/,
                           std::int32_t /*value*/) {}
   virtual void setRateBarValue(std::int32_t /*value*/) {}
-  // The frequency the frequency knob's present position stands for.
-  virtual float frequencyKnobValue() const { return 1.0f; }
   // The sweep's start-frequency box.
   virtual void setSweepStartText(const std::string& /*text*/) {}
-  // Sets the digit wheels up at 1000.0 Hz, which the wheels enter (enterFrequency).
-  virtual void InitializeDigitalSelector() {}
   // Centres the window on the screen.
   virtual void centerform() {}
 

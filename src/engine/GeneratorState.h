@@ -1,17 +1,14 @@
 #pragma once
-// The generator's one record of tone parameters, sound objects, output format and effect
-// variables. Every number starts at 0 and every reference empty; the start-up sequence gives
-// the working values. Owned by the generator for the life of the main window and written by
-// it alone; UI thread only.
+// The generator's one record of tone parameters and output format: plain values, which anyone
+// may copy and compare. Every number starts at 0; the start-up sequence gives the working
+// values. Owned by the generator for the life of the main window and written by it alone; UI
+// thread only. The sound device and its buffer are the generator's own, not part of this record.
 //
 // Widths are those the arithmetic relies on: float = 32-bit single, int16/int32 signed.
 
 #include <cstdint>
-#include <memory>
 
 #include "audio/AudioFormat.h"
-#include "audio/SoundBuffer.h"
-#include "audio/SoundDevice.h"
 
 namespace vexa {
 
@@ -27,11 +24,9 @@ struct GeneratorState {
   std::int32_t attenuation = 0;      // the selected attenuation, hundredths of a dB; every
                                      // new buffer starts at it
 
-  // Output objects and records.
-  std::unique_ptr<SoundDevice> soundDevice;
-  std::unique_ptr<SoundBuffer> soundBuffer;  // empty until the first tone
-  WaveFormat waveFormat;                     // the format of the next buffer
-  BufferDesc bufferDesc;                     // flags and byte count of the current buffer
+  // Output records.
+  WaveFormat waveFormat;  // the format of the next buffer
+  BufferDesc bufferDesc;  // flags and byte count of the current buffer
 
   // The effects keep their working fields in records of their own (src/effects), owned by the
   // generator beside this one; the digit wheels' guard is the selector's own; loop counters

@@ -20,6 +20,8 @@ DigitalSelector::DigitalSelector(const Form& form, Generator& generator, QObject
       boxes_{form.txtThousands, form.txtHundreds, form.txtTens, form.txtUnits, form.txtDecimal},
       generator_(generator) {
   for (std::size_t i = 0; i < wheels_.size(); ++i) {
+    wheels_[i]->setRange(-9, 0);  // 9 at the top, 0 at the bottom
+    boxes_[i]->setText(QString::fromStdString(wheelText(0)));
     wheels_[i]->setTracking(false);  // a thumb drag notifies once, on release
     connect(wheels_[i], &QScrollBar::valueChanged, this,
             [this, i] { wheelChanged(static_cast<Wheel>(i)); });
@@ -51,19 +53,6 @@ void DigitalSelector::SetDigitalSelector(float hertz) {
   for (int wheel : kRightToLeft) setWheelDigit(*wheels_[wheel], 0);
   for (int wheel : kRightToLeft) setWheelDigit(*wheels_[wheel], digits[wheel]);
   selectorUpdating_ = false;
-}
-
-void DigitalSelector::InitializeDigitalSelector() {
-  // The wheels pass through other numbers on the way (0.0 Hz among them): they are set
-  // quietly and entered once, at 1000.0 Hz.
-  selectorUpdating_ = true;
-  for (int wheel : kRightToLeft) {
-    wheels_[wheel]->setRange(-9, 0);  // 9 at the top, 0 at the bottom
-    setWheelDigit(*wheels_[wheel], wheel == Thousands ? 1 : 0);
-    boxes_[wheel]->setText(QString::fromStdString(wheelText(wheelDigit(*wheels_[wheel]))));
-  }
-  selectorUpdating_ = false;
-  ReadDigitalSelector();
 }
 
 }  // namespace vexa

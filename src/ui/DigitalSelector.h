@@ -28,8 +28,6 @@ class DigitalSelector : public QObject {
  public:
   DigitalSelector(const Form& form, Generator& generator, QObject* parent = nullptr);
 
-  // Sets every wheel up and puts the selector to 1000.0 Hz, which rebuilds the tone.
-  void InitializeDigitalSelector();
   // Turns the wheels to `hertz` rounded to a tenth; enters nothing.
   void SetDigitalSelector(float hertz);
   // Composes the frequency from the wheels and enters it into the generator.

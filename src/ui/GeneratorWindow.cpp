@@ -59,7 +59,7 @@ GeneratorWindow::~GeneratorWindow() = default;
 
 void GeneratorWindow::load(const Generator::DeviceOpener& open) {
   generator_.startUp(open);
-  outputWatch_ = new OutputWatch(generator_, *this);
+  outputWatch_ = new OutputWatch(generator_.soundDevice(), *this);
   // The knobs whose handlers start-up fed stand where their read-outs say, so the first touch
   // moves on from there instead of jumping.
   form_.ctDial2->setValue(kStartUpKnobs.level);
@@ -82,7 +82,7 @@ void GeneratorWindow::routeEvents() {
   connect(form_.ctDial2, &kyDial::DialChange, this,
           [this](qint16& nValue) { generator_.levelChanged(nValue); });
   connect(form_.ctDial1, &kyDial::DialChange, this,
-          [this](qint16&) { generator_.enterFrequency(frequencyKnobValue()); });
+          [this](qint16&) { generator_.enterFrequency(knobFrequency(form_.ctDial1->Value())); });
   connect(form_.bttnProg5, &QToolButton::clicked, this, &GeneratorWindow::Exit);
 }
 
@@ -153,13 +153,9 @@ void GeneratorWindow::setRateBarValue(std::int32_t value) {
   form_.HScroll1->setValue(value);
 }
 
-float GeneratorWindow::frequencyKnobValue() const { return knobFrequency(form_.ctDial1->Value()); }
-
 void GeneratorWindow::setSweepStartText(const std::string& text) {
   form_.txtSweep[0]->setText(QString::fromStdString(text));
 }
-
-void GeneratorWindow::InitializeDigitalSelector() { selector_->InitializeDigitalSelector(); }
 
 void GeneratorWindow::centerform() {
   const QScreen* screen = this->screen();

@@ -42,9 +42,7 @@ class GeneratorWindow : public QWidget, public GeneratorHost {
   void showHeader(const std::string& caption) override;
   void setRateBar(std::int32_t maximum, std::int32_t minimum, std::int32_t value) override;
   void setRateBarValue(std::int32_t value) override;
-  float frequencyKnobValue() const override;
   void setSweepStartText(const std::string& text) override;
-  void InitializeDigitalSelector() override;
   void centerform() override;
   void showChoice(SwitchGroup group, int index) override;
   void showOnLamp(bool lit) override;

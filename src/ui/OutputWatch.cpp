@@ -2,8 +2,6 @@
 
 #include <QMessageBox>
 
-#include "audio/SoundDevice.h"
-
 namespace vexa {
 
 namespace {
@@ -14,17 +12,15 @@ const char* const OutputWatch::kLostMessage =
     "The sound output was lost. Vexa Generator is opening the default output again and will "
     "carry on where it was.";
 
-OutputWatch::OutputWatch(Generator& generator, QWidget& window)
-    : QObject(&window), generator_(generator), window_(window) {
+OutputWatch::OutputWatch(SoundDevice& device, QWidget& window)
+    : QObject(&window), device_(device), window_(window) {
   connect(&timer_, &QTimer::timeout, this, &OutputWatch::checkOutput);
   timer_.start(kCheckIntervalMs);
 }
 
 void OutputWatch::checkOutput() {
-  SoundDevice* device = generator_.state().soundDevice.get();
-  if (device == nullptr) return;
-  device->restIfQuiet();
-  if (!device->outputLost()) return;
+  device_.restIfQuiet();
+  if (!device_.outputLost()) return;
   if (!told_) {
     told_ = true;
     auto* message = new QMessageBox(QMessageBox::Warning, window_.windowTitle(), kLostMessage,
@@ -35,7 +31,7 @@ void OutputWatch::checkOutput() {
     message->show();
   }
   try {
-    device->reopen();
+    device_.reopen();
     told_ = false;
   } catch (const SoundDeviceError&) {
     // Still no output: stay silent and try again at the next check.

@@ -8,7 +8,7 @@
 #include <QObject>
 #include <QTimer>
 
-#include "engine/Generator.h"
+#include "audio/SoundDevice.h"
 
 namespace vexa {
 
@@ -16,8 +16,8 @@ class OutputWatch : public QObject {
   Q_OBJECT
 
  public:
-  // `window` parents the message; both it and the generator outlive the watch.
-  OutputWatch(Generator& generator, QWidget& window);
+  // `window` parents the message; both it and the device outlive the watch.
+  OutputWatch(SoundDevice& device, QWidget& window);
 
   // One look at the output; the timer calls it.
   void checkOutput();
@@ -25,7 +25,7 @@ class OutputWatch : public QObject {
   static const char* const kLostMessage;
 
  private:
-  Generator& generator_;
+  SoundDevice& device_;
   QWidget& window_;
   QTimer timer_;
   bool told_ = false;  // the current loss has been reported

@@ -56,12 +56,11 @@ double cents(double heard, double meant) { return 1200.0 * std::log2(heard / mea
 class EffectsInTime : public ::testing::Test {
  protected:
   EffectsInTime() {
-    host_.generator = &generator_;
     generator_.startUp([] { return SoundDevice::openOffline(kRate, 1); });
     generator_.switchOnOff(1);
     render(mixer(), 0.05);
   }
-  Mixer& mixer() { return generator_.state().soundDevice->mixer(); }
+  Mixer& mixer() { return generator_.soundDevice().mixer(); }
 
   test::RecordingHost host_;
   Generator generator_{host_};
@@ -177,7 +176,6 @@ class SweepStart : public ::testing::TestWithParam<StartCase> {};
 TEST_P(SweepStart, LeavesNoGapWhileTheAudioThreadRunsInTheMiddleOfIt) {
   InterruptingHost host;
   Generator generator(host);
-  host.generator = &generator;
   std::vector<float> heard;
   Mixer* mixer = nullptr;
   host.interrupt = [&] {
@@ -186,7 +184,7 @@ TEST_P(SweepStart, LeavesNoGapWhileTheAudioThreadRunsInTheMiddleOfIt) {
     heard.insert(heard.end(), period.begin(), period.end());
   };
   generator.startUp([] { return SoundDevice::openOffline(kRate, 1); });
-  mixer = &generator.state().soundDevice->mixer();
+  mixer = &generator.soundDevice().mixer();
   generator.switchOnOff(1);
   generator.selectBufferLength(GetParam().bufferLength);
   heard.clear();

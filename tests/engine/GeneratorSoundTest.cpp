@@ -18,12 +18,11 @@ namespace {
 class GeneratorSound : public ::testing::Test {
  protected:
   GeneratorSound() {
-    host_.generator = &generator_;
     generator_.startUp([] { return SoundDevice::openOffline(48000, 1); });
     generator_.switchOnOff(1);
   }
   std::vector<float> capture() {
-    return test::renderFrames(generator_.state().soundDevice->mixer(), 48000);
+    return test::renderFrames(generator_.soundDevice().mixer(), 48000);
   }
 
   test::RecordingHost host_;
@@ -46,7 +45,7 @@ TEST_F(GeneratorSound, AttenuationLowersTheLevelByItsDecibels) {
 }
 
 TEST_F(GeneratorSound, TwiceTheOwnRateDoublesThePitchAndZeroRestoresIt) {
-  SoundBuffer& buffer = *generator_.state().soundBuffer;
+  SoundBuffer& buffer = *generator_.soundBuffer();
   buffer.setFrequency(96000);
   EXPECT_NEAR(test::measureFrequency(capture(), 48000), 2000.0, 0.02);
   buffer.setFrequency(0);
@@ -57,9 +56,9 @@ TEST_F(GeneratorSound, AnOutputReopenedAt44100StereoCarriesTheToneOn) {
   // A lost output comes back in another format: SoundDevice::reopen hands the mixer the rate
   // and channel count the new output offers, while nothing renders.
   generator_.selectAttenuation(1);
-  SoundBuffer* buffer = generator_.state().soundBuffer.get();
+  SoundBuffer* buffer = generator_.soundBuffer();
   ASSERT_EQ(buffer->setFrequency(50000), AudioResult::Ok);
-  Mixer& mixer = generator_.state().soundDevice->mixer();
+  Mixer& mixer = generator_.soundDevice().mixer();
   const double levelBefore = test::rms(capture());
 
   mixer.setOutputFormat(44100, 2);
@@ -75,7 +74,7 @@ TEST_F(GeneratorSound, AnOutputReopenedAt44100StereoCarriesTheToneOn) {
   EXPECT_EQ(left, right) << "both channels carry the tone";
   EXPECT_NEAR(test::measureFrequency(left, 44100), 1000.0 * 50000 / 48000, 0.02) << "same rate";
   EXPECT_NEAR(test::toDb(test::rms(left) / levelBefore), 0.0, 0.05) << "same volume";
-  EXPECT_EQ(generator_.state().soundBuffer.get(), buffer);
+  EXPECT_EQ(generator_.soundBuffer(), buffer);
   EXPECT_TRUE(buffer->isPlaying());
   EXPECT_EQ(buffer->getVolume(), -1000);
   EXPECT_EQ(buffer->getFrequency(), 50000);
@@ -108,10 +107,9 @@ TEST(GeneratorOutput, PlaysThroughTheRealDevicePath) {
   test::DiskCapture capture("generator-1000hz");
   test::RecordingHost host;
   auto generator = std::make_unique<Generator>(host);
-  host.generator = generator.get();
   generator->startUp();
-  const int rate = generator->state().soundDevice->outputRate();
-  const int channels = generator->state().soundDevice->mixer().channels();
+  const int rate = generator->soundDevice().outputRate();
+  const int channels = generator->soundDevice().mixer().channels();
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   generator->switchOnOff(1);
   std::this_thread::sleep_for(std::chrono::milliseconds(700));

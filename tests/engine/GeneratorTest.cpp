@@ -19,10 +19,9 @@ std::unique_ptr<SoundDevice> offlineDevice() { return SoundDevice::openOffline(4
 
 class GeneratorFixture : public ::testing::Test {
  protected:
-  GeneratorFixture() { host_.generator = &generator_; }
   void startUp() { generator_.startUp(&offlineDevice); }
   const GeneratorState& state() const { return generator_.state(); }
-  SoundBuffer& buffer() { return *generator_.state().soundBuffer; }
+  SoundBuffer& buffer() { return *generator_.soundBuffer(); }
 
   RecordingHost host_;
   Generator generator_{host_};
@@ -34,12 +33,10 @@ TEST_F(GeneratorFixture, StartUpRunsItsStepsInOrder) {
   EXPECT_EQ(firstSteps,
             (std::vector<std::string>{"showHeader", "setRateBarValue", "chopMark  50 %",
                                       "chopPulse 5 Hz", "showChoice", "setRateBar"}));
-  // The frequency knob's 1 Hz is shown in the start box but not built: the selector's
-  // 1000.0 Hz is the one tone start-up builds.
-  const auto sweepText = std::find(host_.calls.begin(), host_.calls.end(), "setSweepStartText 1");
+  // 1000.0 Hz is entered last, and is the one tone start-up builds.
+  const auto sweepText = std::find(host_.calls.begin(), host_.calls.end(), "setSweepStartText 1000");
   ASSERT_NE(sweepText, host_.calls.end());
-  EXPECT_EQ(*(sweepText + 1), "InitializeDigitalSelector");
-  EXPECT_EQ(*(sweepText + 2), "setSweepStartText 1000");
+  EXPECT_EQ(std::count(sweepText, host_.calls.end(), "drawTrace"), 1);
   EXPECT_EQ(std::count(host_.calls.begin(), host_.calls.end(), "drawTrace"), 1);
   EXPECT_EQ(host_.calls.back(), "centerform");
   EXPECT_EQ(host_.header, "Programmed by\r\nthe Vexa team");
@@ -245,7 +242,7 @@ TEST_F(GeneratorFixture, UnloadReleasesAndExitStops) {
   EXPECT_FALSE(buffer().isPlaying());
   generator_.exit();  // stopping a stopped buffer is harmless
   generator_.unload();
-  EXPECT_EQ(state().soundBuffer, nullptr);
+  EXPECT_EQ(generator_.soundBuffer(), nullptr);
 }
 
 }  // namespace

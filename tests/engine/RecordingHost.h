@@ -1,6 +1,5 @@
 #pragma once
-// A GeneratorHost that records what the generator asks of the window, and plays the part of
-// the window's switch groups and digital selector where start-up needs them.
+// A GeneratorHost that records what the generator asks of the window.
 
 #include <array>
 #include <string>
@@ -12,7 +11,6 @@ namespace vexa::test {
 
 class RecordingHost : public GeneratorHost {
  public:
-  Generator* generator = nullptr;  // for the start-up steps that rebuild the tone
   std::vector<std::string> calls;
   std::array<int, 5> choice{0, 3, 2, 0, 0};  // the switch shown on in each group
   double frequencyShown = -1, periodShown = -1;
@@ -69,11 +67,6 @@ class RecordingHost : public GeneratorHost {
   void setSweepStartText(const std::string& text) override {
     calls.push_back("setSweepStartText " + text);
     sweepStartText = text;
-  }
-  // The wheels settle on 1000.0 Hz, which composes that frequency and rebuilds the tone.
-  void InitializeDigitalSelector() override {
-    calls.push_back("InitializeDigitalSelector");
-    generator->enterFrequency(1000.0f);
   }
   void centerform() override { calls.push_back("centerform"); }
   void showChoice(SwitchGroup group, int index) override {

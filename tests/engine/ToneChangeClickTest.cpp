@@ -47,7 +47,6 @@ class ToneChangeClick
     : public ::testing::TestWithParam<std::tuple<std::int16_t, const ToneChange*>> {
  protected:
   ToneChangeClick() {
-    host_.generator = &generator_;
     generator_.startUp([] { return SoundDevice::openOffline(48000, 1); });
     generator_.switchOnOff(1);
   }
@@ -60,18 +59,18 @@ TEST_P(ToneChangeClick, NoStepAtTheChangeBeyondTheSteadyTones) {
   const auto [shape, change] = GetParam();
   generator_.selectShape(shape);
   change->prepare(generator_);
-  test::StepMeter meter(generator_.state().soundDevice->mixer());
+  test::StepMeter meter(generator_.soundDevice().mixer());
   meter.largestStep(4800);  // past the first ramp
 
   constexpr int kSwitches = 8;
   double steady[2] = {meter.largestStep(4800), 0.0};
   double largestAtChange = 0.0;
   for (int i = 0; i < kSwitches; ++i) {
-    const std::int32_t bytesBefore = generator_.state().soundBuffer->byteCount();
-    const std::int32_t rateBefore = generator_.state().soundBuffer->format().samplesPerSec;
+    const std::int32_t bytesBefore = generator_.soundBuffer()->byteCount();
+    const std::int32_t rateBefore = generator_.soundBuffer()->format().samplesPerSec;
     (i % 2 == 0 ? change->there : change->back)(generator_);
-    const bool replaced = generator_.state().soundBuffer->byteCount() != bytesBefore ||
-                          generator_.state().soundBuffer->format().samplesPerSec != rateBefore;
+    const bool replaced = generator_.soundBuffer()->byteCount() != bytesBefore ||
+                          generator_.soundBuffer()->format().samplesPerSec != rateBefore;
     EXPECT_EQ(replaced, change->newBuffer) << "switch " << i;
 
     const double atChange = meter.largestStep(2400);  // 50 ms: the ramp or crossfade and more

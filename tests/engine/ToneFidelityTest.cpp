@@ -25,7 +25,6 @@ constexpr std::int32_t kLengths[] = {4096, 8192, 16384, 32768};
 class TonePlayer {
  public:
   TonePlayer() {
-    host_.generator = &generator_;
     generator_.startUp([] { return SoundDevice::openOffline(kDeviceRate, 1); });
     generator_.switchOnOff(1);
   }
@@ -40,7 +39,7 @@ class TonePlayer {
     return generator_.enterFrequency(frequency);
   }
   std::vector<float> listen(int frames) {
-    return test::renderFrames(generator_.state().soundDevice->mixer(), frames);
+    return test::renderFrames(generator_.soundDevice().mixer(), frames);
   }
 
  private:

@@ -106,7 +106,7 @@ struct Snapshot {
   std::array<QString, 3> boxes;
 
   static Snapshot of(test::RobustWindow& w) {
-    const SoundBuffer& b = *w.state().soundBuffer;
+    const SoundBuffer& b = *w.window.generator().soundBuffer();
     const Form& f = w.form();
     return {w.state().frequency, &b, b.byteCount(), b.getFrequency(), b.getVolume(),
             b.isPlaying(), f.TimerWob->isActive(), f.tmrSweep->isActive(), f.LED1->State(),
@@ -173,9 +173,9 @@ TEST_P(SweepBoxText, IsRefusedCleanlyOrStartsTheSweep) {
     expectSame(before, Snapshot::of(w));
     if (c.running == Running::Sweep) {
       // The sweep that ran goes on from where it stood.
-      const std::int32_t rate = w.state().soundBuffer->getFrequency();
+      const std::int32_t rate = w.window.generator().soundBuffer()->getFrequency();
       sweepTick();
-      EXPECT_GT(w.state().soundBuffer->getFrequency(), rate);
+      EXPECT_GT(w.window.generator().soundBuffer()->getFrequency(), rate);
     }
   } else {
     EXPECT_EQ(w.beeps, 0);
@@ -195,11 +195,11 @@ TEST_P(SweepBoxText, IsRefusedCleanlyOrStartsTheSweep) {
     const std::int32_t first = rateOf(start);
     sweepTick();
     // A start at the end holds the end frequency for the whole duration.
-    EXPECT_EQ(w.state().soundBuffer->getFrequency(), first) << "the first rate";
+    EXPECT_EQ(w.window.generator().soundBuffer()->getFrequency(), first) << "the first rate";
     const auto step = static_cast<float>((rateOf(end) - first) /
                                          static_cast<float>(seconds * 10.0));
     sweepTick();
-    EXPECT_EQ(w.state().soundBuffer->getFrequency(),
+    EXPECT_EQ(w.window.generator().soundBuffer()->getFrequency(),
               static_cast<std::int32_t>(std::nearbyint(static_cast<double>(step) + first)))
         << "the second rate";
   }

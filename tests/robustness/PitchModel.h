@@ -79,7 +79,7 @@ inline std::vector<std::string> pitchBroken(RobustWindow& w) {
   const Generator& g = w.window.generator();
   const GeneratorState& s = g.state();
   const Form& f = w.form();
-  const SoundBuffer& buffer = *s.soundBuffer;
+  const SoundBuffer& buffer = *g.soundBuffer();
   const double own = buffer.format().samplesPerSec;
   // A running sweep glides on the output's clock; otherwise the rate set is the nominal one,
   // which a running wobbulation swings around.

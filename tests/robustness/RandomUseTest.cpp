@@ -293,7 +293,7 @@ TEST(RandomUse, StormOfInputKeepsEveryRule) {
                   std::to_string(action) + " (shape " + std::to_string(w.state().shape) +
                   ", level " + std::to_string(w.state().level) + ", ampFactor " +
                   std::to_string(w.state().ampFactor) + ", playback rate " +
-                  std::to_string(w.state().soundBuffer->getFrequency()) + ")";
+                  std::to_string(w.window.generator().soundBuffer()->getFrequency()) + ")";
     }
 
     // At checkpoints: every rule, with every sample the mixer holds.
@@ -328,7 +328,7 @@ TEST_P(FullScale, OutputStaysWithinFullScale) {
   QTest::keyClick(f.ctDial2, Qt::Key_End);
   ASSERT_EQ(w.state().level, 1.0f);
   test::RobustWindow::clickSwitch(f.bttnOnOff[1]);
-  ASSERT_TRUE(w.state().soundBuffer->isPlaying());
+  ASSERT_TRUE(w.window.generator().soundBuffer()->isPlaying());
   EXPECT_EQ(test::joined(test::brokenRules(w)), "") << "shape " << GetParam() << " at 1000 Hz";
 }
 

@@ -48,9 +48,9 @@ class ProbedWindow : public GeneratorWindow {
   void drawTrace(float frequency, float level) override {
     const GeneratorState& s = generator().state();
     Rebuild r{s.frequency, level, s.ampFactor, s.shape, s.sampleRate, s.bufferLength, 0, 0};
-    if (s.soundBuffer) {
-      r.byteCount = s.soundBuffer->byteCount();
-      r.bufferRate = s.soundBuffer->format().samplesPerSec;
+    if (const SoundBuffer* buffer = generator().soundBuffer()) {
+      r.byteCount = buffer->byteCount();
+      r.bufferRate = buffer->format().samplesPerSec;
     }
     ++rebuilds;
     last = r;
@@ -93,7 +93,7 @@ class RobustWindow {
 
   const Form& form() const { return window.form(); }
   const GeneratorState& state() const { return window.generator().state(); }
-  Mixer& mixer() const { return state().soundDevice->mixer(); }
+  Mixer& mixer() { return window.generator().soundDevice().mixer(); }
 
   // A real left click: on a switch's key picture, a lamp, or (no point) a button's centre.
   static void click(QWidget* widget, std::optional<QPoint> at = std::nullopt) {
@@ -119,7 +119,7 @@ class RobustWindow {
   }
 
   // `seconds` of output, rendered on this thread: the effects move on the output's clock.
-  void pass(double seconds) const {
+  void pass(double seconds) {
     renderExactly(mixer(), static_cast<int>(std::lround(seconds * mixer().deviceRate())));
   }
 
@@ -178,11 +178,11 @@ inline std::vector<std::string> brokenRules(RobustWindow& w, Depth depth = Depth
   rule(s.level >= 0.0f && s.level <= 1.0f, "level " + std::to_string(s.level));
 
   // The buffer: there, of the sample count of the tone, at the tone's rate.
-  if (!s.soundBuffer) {
+  if (!w.window.generator().soundBuffer()) {
     broken.push_back("no sound buffer");
     return broken;
   }
-  const SoundBuffer& buffer = *s.soundBuffer;
+  const SoundBuffer& buffer = *w.window.generator().soundBuffer();
   if (const auto layout = toneLayout(s.frequency, s.sampleRate, s.bufferLength)) {
     const std::int32_t count = layout->count;
     rule(buffer.byteCount() == count,
@@ -236,7 +236,7 @@ inline std::vector<std::string> brokenRules(RobustWindow& w, Depth depth = Depth
   rule(f.Image2[0]->isHidden() != f.bttnOnOff[1]->Value(), "the lit lamp disagrees with ON");
   rule(f.Image2[1]->isHidden() == f.bttnOnOff[1]->Value(), "the unlit lamp disagrees with ON");
   rule(f.LED1->State() == f.TimerWob->isActive(), "wobbulation lamp disagrees with its timer");
-  rule(f.chkChop->State() == w.state().soundDevice->mixer().gated(),
+  rule(f.chkChop->State() == w.mixer().gated(),
        "chop lamp disagrees with the output's gate");
   if (!f.hscMod->isSliderDown()) {
     rule((f.hscMod->value() != 0) == f.tmrMod->isActive(),

@@ -31,7 +31,7 @@ class ChopWindow : public ::testing::Test {
 
   // The next `frames` frames of the output, continuing exactly where the last ones ended.
   std::vector<float> hear(int frames) {
-    return test::renderSegment(w.state().soundDevice->mixer(), frames);
+    return test::renderSegment(w.device().mixer(), frames);
   }
 
   // Pulses per second: the rate the read-out shows.
@@ -43,7 +43,7 @@ class ChopWindow : public ::testing::Test {
     ASSERT_TRUE(gated());
   }
   void chopOff() { test::WindowFixture::click(w.form().chkChop, kLamp); }
-  bool gated() { return w.state().soundDevice->mixer().gated(); }
+  bool gated() { return w.device().mixer().gated(); }
   void turnMark(int to) {
     const int moves = to - w.form().hscrChop->Value();
     w.turn(w.form().hscrChop, std::abs(moves), moves > 0);

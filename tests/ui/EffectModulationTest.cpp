@@ -21,7 +21,7 @@ class ModulationWindow : public ::testing::Test {
   }
 
   std::vector<float> segment() {
-    return test::renderSegment(w.state().soundDevice->mixer(), kSegmentFrames);
+    return test::renderSegment(w.device().mixer(), kSegmentFrames);
   }
   // The samples heard now against the tone as built at start-up, once the output's gain has
   // ramped to the new factor: the factor they carry.
@@ -51,11 +51,11 @@ TEST_F(ModulationWindow, BarAt100RedrawsAtTheScreensPace) {
   barTo(100);
   EXPECT_EQ(w.form().tmrMod->interval(), kModRefreshMs);
   EXPECT_EQ(w.form().lblAmpMod->text(), "100");
-  const auto samples = w.state().soundDevice->mixer().voiceSamples();
+  const auto samples = w.device().mixer().voiceSamples();
   const std::vector<float> before(samples.begin(), samples.end());
   w.segment(4800);
   ticks_->tick(5);
-  const auto after = w.state().soundDevice->mixer().voiceSamples();
+  const auto after = w.device().mixer().voiceSamples();
   EXPECT_EQ(std::vector<float>(after.begin(), after.end()), before) << "no rebuild";
 }
 

@@ -23,10 +23,10 @@ TEST(Leaving, ExitStopsTheToneAndEndsWithCodeZero) {
 TEST(Leaving, ClosingTheWindowReleasesTheBuffer) {
   test::WindowFixture w;
   test::WindowFixture::click(w.form().bttnOnOff[1]);
-  Mixer& mixer = w.state().soundDevice->mixer();
+  Mixer& mixer = w.device().mixer();
   ASSERT_GT(test::peak(test::renderFrames(mixer, 4800)), 0.4);
   w.window.close();
-  EXPECT_EQ(w.state().soundBuffer, nullptr);
+  EXPECT_EQ(w.window.generator().soundBuffer(), nullptr);
   EXPECT_EQ(test::peak(test::renderFrames(mixer, 4800)), 0.0);
 }
 

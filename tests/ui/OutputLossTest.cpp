@@ -30,7 +30,7 @@ TEST(OutputLoss, ToldOnceReopenedAndCarriesOn) {
   test::WindowFixture::click(w.form().bttnDB[2]);
   w.buffer().setFrequency(50000);
   const SoundBuffer* buffer = &w.buffer();
-  SoundDevice& device = *w.state().soundDevice;
+  SoundDevice& device = w.device();
 
   reportRemoved(device.outputId());
   w.window.outputWatch()->checkOutput();
@@ -54,7 +54,7 @@ TEST(OutputLoss, AFailedReopenIsTriedAgainWithoutTellingAgain) {
   test::DiskCapture capture("output-loss");
   test::WindowFixture w(false);
   test::WindowFixture::click(w.form().bttnOnOff[1]);
-  SoundDevice& device = *w.state().soundDevice;
+  SoundDevice& device = w.device();
   OutputWatch& watch = *w.window.outputWatch();
   const auto told = [&w] {
     return w.window.findChildren<QMessageBox*>("outputLostMessage").size();

@@ -31,7 +31,7 @@ TEST_F(StartUp, IsSilentWith1000HzBuiltAtHalfLevel) {
   EXPECT_EQ(s.bufferLength, 16384);
   EXPECT_EQ(s.ampFactor, 1.0f);
 
-  ASSERT_NE(s.soundBuffer, nullptr);
+  ASSERT_NE(w.window.generator().soundBuffer(), nullptr);
   // 341 cycles of 1000 Hz.
   EXPECT_EQ(w.buffer().byteCount(), 16368);
   EXPECT_EQ(s.bufferDesc.bufferBytes, 16368);

@@ -24,15 +24,14 @@ class WindowFixture {
 
   const Form& form() const { return window.form(); }
   const GeneratorState& state() const { return window.generator().state(); }
-  SoundBuffer& buffer() { return *state().soundBuffer; }
+  SoundDevice& device() { return window.generator().soundDevice(); }
+  SoundBuffer& buffer() { return *window.generator().soundBuffer(); }
   // What sounds a little later: `frames` frames after the output has settled for 4096.
-  std::vector<float> listen(int frames = 48000) {
-    return renderFrames(state().soundDevice->mixer(), frames);
-  }
+  std::vector<float> listen(int frames = 48000) { return renderFrames(device().mixer(), frames); }
   // The next `frames` frames exactly, nothing skipped: the output's clock moves on by just
   // that much.
   std::vector<float> segment(int frames) {
-    return renderExactly(state().soundDevice->mixer(), frames);
+    return renderExactly(device().mixer(), frames);
   }
 
   // A real click on the key picture of a switch, on a lamp, or on a button.

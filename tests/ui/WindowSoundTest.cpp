@@ -29,7 +29,7 @@ bool restsSoon(SoundDevice& device) {
 TEST(WindowSound, SwitchesChangeWhatTheDevicePlays) {
   test::DiskCapture capture("window-switches");
   WindowFixture w(false);
-  SoundDevice& device = *w.state().soundDevice;
+  SoundDevice& device = w.device();
   const int rate = device.outputRate();
   const int channels = device.mixer().channels();
   const Form& f = w.form();
@@ -96,7 +96,7 @@ TEST(WindowSound, SwitchesChangeWhatTheDevicePlays) {
 TEST(WindowSound, OnAfterRestingStartsWithoutAClick) {
   test::DiskCapture capture("window-rest");
   WindowFixture w(false);
-  SoundDevice& device = *w.state().soundDevice;
+  SoundDevice& device = w.device();
   const int channels = device.mixer().channels();
   WindowFixture::click(w.form().bttnOnOff[1]);
   QTest::qWait(300);
@@ -133,8 +133,8 @@ TEST(WindowSound, OnAfterRestingStartsWithoutAClick) {
 TEST(WindowSound, ChopAtStartUpSoundsEveryTwoHundredMilliseconds) {
   test::DiskCapture capture("window-chop");
   WindowFixture w(false);
-  const int rate = w.state().soundDevice->outputRate();
-  const int channels = w.state().soundDevice->mixer().channels();
+  const int rate = w.device().outputRate();
+  const int channels = w.device().mixer().channels();
   WindowFixture::click(w.form().bttnOnOff[1]);
   QTest::qWait(300);
   WindowFixture::click(w.form().chkChop, QPoint(6, 5));
