@@ -53,7 +53,7 @@ void BM_WindowTone(benchmark::State& bench) {
   const QPoint key(12, 11);
   QTest::mouseClick(form.bttnBuffer[3], Qt::LeftButton, {}, key);  // 32768
   QTest::mouseClick(form.bttnOnOff[1], Qt::LeftButton, {}, key);
-  window.generator().enterFrequency(kFrequency);
+  window.route()(&Generator::enterFrequency, kFrequency);
   if (window.generator().state().bufferDesc.bufferBytes != 32768) {
     bench.SkipWithError("the tone does not fill 32768 bytes");
     return;

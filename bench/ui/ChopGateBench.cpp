@@ -33,7 +33,7 @@ void BM_ChopEdgeSpreadWindowBusy(benchmark::State& bench) {
       window.load();
       window.show();
       const Form& form = window.form();
-      const Mixer& mixer = window.generator().state().soundDevice->mixer();
+      const Mixer& mixer = window.generator().soundDevice().mixer();
       channels = mixer.channels();
       rate = mixer.deviceRate();
       QTest::mouseClick(form.bttnOnOff[1], Qt::LeftButton, {}, QPoint(12, 11));

@@ -39,6 +39,7 @@ struct WobbulationCaptions {
   std::string lblWob;       // swing in per cent, e.g. " .5 %"
   std::string lblFreqLow;   // lblFreq(0), hertz with one decimal
   std::string lblFreqHigh;  // lblFreq(1), hertz with one decimal
+  bool operator==(const WobbulationCaptions&) const = default;
 };
 
 class Wobbulation {

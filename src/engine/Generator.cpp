@@ -25,28 +25,33 @@ bool inTable(std::int16_t index, std::size_t size) {
   return index >= 0 && static_cast<std::size_t>(index) < size;
 }
 
+template <typename Table>
+int indexOf(const Table& table, std::int32_t value) {
+  return static_cast<int>(std::find(table.begin(), table.end(), value) - table.begin());
+}
+
 }  // namespace
 
 const char* const Generator::kHeaderCaption = "Programmed by\r\nthe Vexa team";
 
-Generator::Generator(GeneratorHost& host) : host_(host) {}
+Generator::Generator(EffectClock& clock) : clock_(clock) {}
 
 void Generator::startUp(const DeviceOpener& open) {
-  host_.showHeader(kHeaderCaption);
+  view_.header = kHeaderCaption;
   state_.ampFactor = 1.0f;
   state_.sampleRate = 48000;
   state_.bufferLength = 16384;
+  view_.choice[groupIndex(SwitchGroup::BufferLength)] = indexOf(kBufferLengths, state_.bufferLength);
   device_ = open();
   state_.waveFormat = WaveFormat::pcm8Mono(state_.sampleRate);
   rates_.playOwn(state_.sampleRate);
-  host_.setRateBarValue(rates_.barValue());
+  view_.rateBarValue = rates_.barValue();
   chopMarkChanged(kStartUpKnobs.chopMark);
   chopRateChanged(kStartUpKnobs.chopRate);
   selectSampleRate(3);
   levelChanged(kStartUpKnobs.level);
   // The one tone start-up builds: everything before only set the state up.
   enterFrequency(kStartUpFrequency);
-  host_.centerform();
 }
 
 bool Generator::needsNewBuffer(std::int32_t count) const {
@@ -59,11 +64,7 @@ void Generator::GenerateTone(float frequency, float level) {
   if (!layout) return;
   const std::int32_t count = layout->count;
 
-  // While a sweep runs, the read-outs name the pitch that sounds, not the tone it swings from.
-  const float shown = sweep_.running() ? soundingFrequency() : frequency;
-  host_.SetDigitalSelector(shown);
-  showFrequencyAndPeriod(shown);
-  host_.showLevel(formatPercent(level, 0));
+  view_.level = formatPercent(level, 0);
 
   const bool newBuffer = needsNewBuffer(count);
   if (newBuffer) {
@@ -107,32 +108,42 @@ void Generator::GenerateTone(float frequency, float level) {
         synthesizer_.loop(tone.layout, tone.sampleRate, tone.shape), tone.pitchTrim);
     written_ = tone;
   }
-  host_.drawTrace(shown, level);
+  // While a sweep runs, the read-outs name the pitch that sounds, not the tone it swings from.
+  showTone(shownFrequency());
 }
 
-void Generator::showFrequencyAndPeriod(float hertz) {
-  host_.showFrequency(roundHalfEven(static_cast<double>(hertz) * 10.0) / 10.0);
+void Generator::showTone(float hertz) {
+  view_.wheels = hertz;
+  view_.frequency = roundHalfEven(static_cast<double>(hertz) * 10.0) / 10.0;
   const float period = 1000.0f / hertz;
-  host_.showPeriod(roundHalfEven(static_cast<double>(period) * 100.0) / 100.0);
+  view_.period = roundHalfEven(static_cast<double>(period) * 100.0) / 100.0;
+  view_.trace = {hertz, state_.level, state_.shape, state_.ampFactor};
+}
+
+void Generator::writeSweepStart(const std::string& text) {
+  view_.sweepStart = text;
+  ++view_.sweepStartWritten;
+}
+
+void Generator::refuse(const std::string& reason) {
+  view_.refusal = reason;
+  ++view_.refusals;
 }
 
 bool Generator::enterFrequency(float hertz) {
   if (!(hertz >= kLowestEntry && hertz <= kHighestEntry)) {
-    host_.refuse("Frequency must be 0.1 to 9999.9 Hz");
-    host_.SetDigitalSelector(shownFrequency());
+    refuse("Frequency must be 0.1 to 9999.9 Hz");
     return false;
   }
   if (!carriesTone(state_.sampleRate, hertz)) {
-    host_.refuse("Frequency must be at most " + formatFixed(highestTone(state_.sampleRate), 1) +
-                 " Hz");
-    host_.SetDigitalSelector(shownFrequency());
+    refuse("Frequency must be at most " + formatFixed(highestTone(state_.sampleRate), 1) + " Hz");
     return false;
   }
   // A frequency entered by hand takes over from a running sweep.
   const bool sweeping = sweep_.running();
   if (sweeping) leaveSweep();
   state_.frequency = hertz;
-  host_.setSweepStartText(formatGeneral(state_.frequency));
+  writeSweepStart(formatGeneral(state_.frequency));
   rebuild();
   if (sweeping) applyRate();
   return true;
@@ -146,26 +157,22 @@ double Generator::highestToneNeeded() const {
 
 void Generator::selectShape(std::int16_t index) {
   if (!inTable(index, kShapeCount)) return;  // no such switch to light, no such shape to build
-  host_.showChoice(SwitchGroup::Shape, index);
+  view_.choice[groupIndex(SwitchGroup::Shape)] = index;
   state_.shape = index;
   rebuild();
 }
 
 void Generator::selectSampleRate(std::int16_t index) {
-  if (inTable(index, kSampleRates.size()) && buffer_ &&
-      !carriesTone(kSampleRates[static_cast<std::size_t>(index)], highestToneNeeded())) {
-    const auto kept = std::find(kSampleRates.begin(), kSampleRates.end(), state_.sampleRate);
-    host_.showChoice(SwitchGroup::SampleRate, static_cast<int>(kept - kSampleRates.begin()));
-    host_.refuse("Sample rate too low for " + formatFixed(highestToneNeeded(), 1) + " Hz");
+  if (!inTable(index, kSampleRates.size())) return;
+  const std::int32_t rate = kSampleRates[static_cast<std::size_t>(index)];
+  if (buffer_ && !carriesTone(rate, highestToneNeeded())) {
+    refuse("Sample rate too low for " + formatFixed(highestToneNeeded(), 1) + " Hz");
     return;
   }
-  host_.showChoice(SwitchGroup::SampleRate, index);
-  if (inTable(index, kSampleRates.size())) {
-    state_.sampleRate = kSampleRates[static_cast<std::size_t>(index)];
-  }
+  view_.choice[groupIndex(SwitchGroup::SampleRate)] = index;
+  state_.sampleRate = rate;
   state_.waveFormat = WaveFormat::pcm8Mono(state_.sampleRate);
-  const RateBarRange range = PlaybackRates::barRange(state_.sampleRate);
-  host_.setRateBar(range.maximum, range.minimum, roundToInt32(state_.sampleRate / 10.0));
+  view_.rateBar = PlaybackRates::barRange(state_.sampleRate);
   // The bar now stands at the buffer's own rate, and so does the tone, new buffer or not.
   rates_.clearHand();
   rebuild();
@@ -173,33 +180,31 @@ void Generator::selectSampleRate(std::int16_t index) {
 }
 
 void Generator::selectBufferLength(std::int16_t index) {
-  host_.showChoice(SwitchGroup::BufferLength, index);
-  if (inTable(index, kBufferLengths.size())) {
-    state_.bufferLength = kBufferLengths[static_cast<std::size_t>(index)];
-  }
+  if (!inTable(index, kBufferLengths.size())) return;
+  view_.choice[groupIndex(SwitchGroup::BufferLength)] = index;
+  state_.bufferLength = kBufferLengths[static_cast<std::size_t>(index)];
   rebuild();
 }
 
 void Generator::selectAttenuation(std::int16_t index) {
-  host_.showChoice(SwitchGroup::Attenuation, index);
-  state_.attenuation = index >= 1 && inTable(index, kAttenuations.size())
-                           ? kAttenuations[static_cast<std::size_t>(index)]
-                           : 0;
+  if (!inTable(index, kAttenuations.size())) return;
+  view_.choice[groupIndex(SwitchGroup::Attenuation)] = index;
+  state_.attenuation = kAttenuations[static_cast<std::size_t>(index)];
   setBufferVolume(state_.attenuation);
 }
 
 void Generator::switchOnOff(std::int16_t index) {
-  host_.showChoice(SwitchGroup::OnOff, index);
   if (index != 0 && index != 1) return;
+  view_.choice[groupIndex(SwitchGroup::OnOff)] = index;
   on_ = index == 1;
+  view_.on = on_;
   if (buffer_) {
-    if (index == 1) {
+    if (on_) {
       buffer_->play();
     } else {
       buffer_->stop();
     }
   }
-  host_.showOnLamp(index == 1);
 }
 
 void Generator::levelChanged(std::int16_t nValue) {
@@ -210,7 +215,7 @@ void Generator::levelChanged(std::int16_t nValue) {
 void Generator::applyRate() {
   // The bar shows the rate in force, whatever set it: the hand, a sweep, or a new buffer
   // returning to its own rate.
-  host_.setRateBarValue(rates_.barValue());
+  view_.rateBarValue = rates_.barValue();
   if (buffer_) buffer_->setFrequency(rates_.inForce());
 }
 

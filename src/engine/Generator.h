@@ -1,7 +1,8 @@
 #pragma once
 // The tone engine: owns the generator state, the sound device, the one sound buffer and the four
-// effects, and runs every procedure that changes them. The window only routes its events here
-// and shows what the generator reports through its GeneratorHost; nothing else writes the state.
+// effects, and runs every procedure that changes them. It publishes what the window shows as one
+// value (view()), computed from what sounds; the window routes its events here and renders that
+// view after each. Nothing else writes the state.
 //
 // The rules it keeps, so that what sounds is what the window shows:
 // - The nominal rate is the buffer's own rate, or the rate last set by the rate bar (cleared by
@@ -10,8 +11,7 @@
 //   stays inside the Low/High band it shows for as long as it runs.
 // - No tone is built above the highest the sample rate carries faithfully (highestTone: a
 //   little below half the rate): a frequency, a sample rate or a sweep that would need one is
-//   refused (the beep and a reason through GeneratorHost::refuse) and
-//   nothing changes. The digit wheels compose 0.1 to 9999.9 Hz only.
+//   refused (the view's refusal: a beep and a reason) and nothing changes. The digit wheels compose 0.1 to 9999.9 Hz only.
 // - Wobbulation, modulation and the sweep move on the output's own clock (see Mixer): the
 //   generator hands the output their figures and the timers read back where they stand.
 // - A sweep sounds only between its start and end. Its glide is set before the rebuild that
@@ -23,7 +23,7 @@
 // - Chop gates the output, which counts the gate in its own frames: edges on an exact grid,
 //   through every new buffer. The volume is always the selected attenuation.
 //
-// Threads: UI thread only. The host must outlive the generator.
+// Threads: UI thread only. The clock must outlive the generator.
 
 #include <cstdint>
 #include <functional>
@@ -36,8 +36,9 @@
 #include "effects/Chop.h"
 #include "effects/Sweep.h"
 #include "effects/Wobbulation.h"
-#include "engine/GeneratorHost.h"
+#include "engine/EffectClock.h"
 #include "engine/GeneratorState.h"
+#include "engine/GeneratorView.h"
 #include "engine/PlaybackRates.h"
 #include "engine/ToneSynthesis.h"
 
@@ -57,9 +58,11 @@ class Generator {
  public:
   using DeviceOpener = std::function<std::unique_ptr<SoundDevice>()>;
 
-  explicit Generator(GeneratorHost& host);
+  explicit Generator(EffectClock& clock);
 
   const GeneratorState& state() const { return state_; }
+  // Everything the window shows, as it stands after the last procedure.
+  const GeneratorView& view() const { return view_; }
 
   // The output the generator plays through, from start-up on: for the window's watch on it, and
   // for tools and tests that render or inspect what sounds. Valid for the generator's life.
@@ -69,7 +72,7 @@ class Generator {
   SoundBuffer* soundBuffer() { return buffer_.get(); }
   const SoundBuffer* soundBuffer() const { return buffer_.get(); }
 
-  // The start-up sequence; leaves 1000.0 Hz at level 0.5 built and stopped. The tone is built
+  // The start-up sequence; leaves 1000.0 Hz at level 0.5 built and stopped, the view complete. The tone is built
   // once, when 1000.0 Hz is entered last: the settings before it only set the state up. Throws
   // SoundDeviceError when `open` cannot open an output.
   void startUp(const DeviceOpener& open = &SoundDevice::openDefault);
@@ -81,7 +84,8 @@ class Generator {
   // turn back to the tone that plays. True when it was taken.
   bool enterFrequency(float hertz);
 
-  // --- output selectors: each shows its choice in its switch group, then applies it ---
+  // --- output selectors: each shows its choice in its switch group, then applies it; an index
+  // outside its group changes nothing ---
   void selectShape(std::int16_t index);
   // Refused (the group keeps the previous rate) when the new rate's half is at or below the
   // highest frequency the tone needs: the present one, or a running sweep's start and end.
@@ -110,7 +114,7 @@ class Generator {
   // --- amplitude modulation ---
   // The speed bar moved to `value` (0 stops the effect), dragged or released.
   void modulationBarMoved(std::int16_t value);
-  // The modulation timer: reads back where the output's envelope stands and redraws the trace.
+  // The modulation timer: reads back where the output's envelope stands, for the trace.
   void modulationTick();
 
   // --- sweep ---
@@ -180,12 +184,18 @@ class Generator {
   float soundingFrequency() const;
   // The frequency the read-outs name: the tone's, or while a sweep runs the sounding pitch.
   float shownFrequency() const;
-  // The frequency read-out (0.1 Hz) and the period read-out (0.01 ms) of `hertz`.
-  void showFrequencyAndPeriod(float hertz);
+  // Everything that names the tone shows `hertz`: the wheels and knob, the frequency read-out
+  // (0.1 Hz), the period read-out (0.01 ms) and the trace.
+  void showTone(float hertz);
+  // The sweep's start box gets `text`.
+  void writeSweepStart(const std::string& text);
+  // A request was refused and nothing changed: a beep and `reason`.
+  void refuse(const std::string& reason);
   void finishSweep(float frequency);
 
-  GeneratorHost& host_;
+  EffectClock& clock_;
   GeneratorState state_;
+  GeneratorView view_;
   std::unique_ptr<SoundDevice> device_;
   std::unique_ptr<SoundBuffer> buffer_;  // empty until the first tone
   ToneSynthesizer synthesizer_;

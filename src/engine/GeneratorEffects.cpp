@@ -20,8 +20,8 @@ float Generator::nominalPitch() const {
 
 void Generator::CalculateWobbulation() {
   readWobblePlace();
-  host_.showWobbulation(wobbulation_.CalculateWobbulation(nominalRate(), nominalPitch()));
-  host_.setTimerInterval(EffectTimer::Wobbulation, kWobIntervalMs);
+  view_.wobbulation = wobbulation_.CalculateWobbulation(nominalRate(), nominalPitch());
+  clock_.setInterval(EffectTimer::Wobbulation, kWobIntervalMs);
   handOverWobble();
 }
 
@@ -39,20 +39,21 @@ void Generator::readWobblePlace() {
 
 void Generator::wobbleDepthChanged(std::int16_t nValue) {
   readWobblePlace();
-  host_.showWobbulation(wobbulation_.depthChanged(nValue, nominalRate(), nominalPitch()));
-  host_.setTimerInterval(EffectTimer::Wobbulation, kWobIntervalMs);
+  view_.wobbulation = wobbulation_.depthChanged(nValue, nominalRate(), nominalPitch());
+  clock_.setInterval(EffectTimer::Wobbulation, kWobIntervalMs);
   handOverWobble();
 }
 
 void Generator::wobbulationSwitched(bool on) {
   readWobblePlace();  // the direction is kept for the next start
   wobbling_ = on;
+  view_.wobbling = on;
   if (on) {
     wobbulation_.start(nominalRate());
     handOverWobble();
-    host_.startTimer(EffectTimer::Wobbulation, kWobIntervalMs);
+    clock_.start(EffectTimer::Wobbulation, kWobIntervalMs);
   } else {
-    host_.stopTimer(EffectTimer::Wobbulation);
+    clock_.stop(EffectTimer::Wobbulation);
     if (buffer_) buffer_->clearRateSwing();
     applyRate();
   }
@@ -80,17 +81,18 @@ void Generator::restoreOwnRate() {
 // --- chop ---
 
 void Generator::chopMarkChanged(std::int16_t knobValue) {
-  host_.showChopMark(chop_.markChanged(knobValue));
+  view_.chopMark = chop_.markChanged(knobValue);
   if (chopping_) setBufferGate();  // the new share counts from the next tick of the same grid
 }
 
 void Generator::chopRateChanged(std::int16_t knobValue) {
-  host_.showChopPulse(chop_.pulseChanged(knobValue));
+  view_.chopPulse = chop_.pulseChanged(knobValue);
   if (chopping_) setBufferGate();  // a running chop goes on at the new rate
 }
 
 void Generator::chopSwitched(bool on) {
   chopping_ = on;
+  view_.chopping = on;
   if (on) {
     setBufferGate();
   } else if (buffer_) {
@@ -109,6 +111,7 @@ void Generator::modulationBarMoved(std::int16_t value) {
   readModulationPlace();
   const AmpModBar bar = hscModMoved(value, state_.ampFactor);
   state_.ampFactor = bar.ampFactor;
+  view_.trace.ampFactor = state_.ampFactor;
   const bool wasModulating = modulating_;
   modulating_ = bar.intervalMs > 0;
   if (modulating_) {
@@ -117,26 +120,23 @@ void Generator::modulationBarMoved(std::int16_t value) {
       buffer_->setGainSwing(modulation_.envelope(state_.ampFactor, value));
     }
     if (wasModulating) {
-      host_.setTimerInterval(EffectTimer::Modulation, bar.intervalMs);
+      clock_.setInterval(EffectTimer::Modulation, bar.intervalMs);
     } else {
-      host_.startTimer(EffectTimer::Modulation, bar.intervalMs);
+      clock_.start(EffectTimer::Modulation, bar.intervalMs);
     }
   } else {
-    host_.stopTimer(EffectTimer::Modulation);
+    clock_.stop(EffectTimer::Modulation);
     if (buffer_) buffer_->clearGainSwing();
   }
   if (bar.rebuild) rebuild();
 }
 
-void Generator::modulationTick() {
-  if (!modulating_) return;
-  readModulationPlace();
-  host_.drawTrace(state_.frequency, state_.level);
-}
+void Generator::modulationTick() { readModulationPlace(); }
 
 void Generator::readModulationPlace() {
   if (modulating_ && buffer_) {
     state_.ampFactor = modulation_.takePlace(buffer_->gainSwingPlace());
+    view_.trace.ampFactor = state_.ampFactor;
   }
 }
 
@@ -145,11 +145,10 @@ void Generator::readModulationPlace() {
 void Generator::startSweep(float start, float end, std::int64_t duration) {
   const SweepRequest request{start, end, duration, rates_.own(), state_.sampleRate};
   const SweepPlanResult result = planSweep(request);
-  if (!result.plan) return host_.refuse(result.refusal);
+  if (!result.plan) return refuse(result.refusal);
   const SweepPlan& plan = *result.plan;
 
   rates_.clearHand();
-  host_.setLamp(EffectLamp::Wobbulation, false);
   wobbulationSwitched(false);
   sweep_.start(plan);
   rates_.sweepAt(sweep_.fields().sweepRate);
@@ -159,7 +158,7 @@ void Generator::startSweep(float start, float end, std::int64_t duration) {
   handOverGlide(0.0);
   rebuild();
   applyRate();
-  host_.startTimer(EffectTimer::Sweep, kSweepIntervalMs);
+  clock_.start(EffectTimer::Sweep, kSweepIntervalMs);
 }
 
 void Generator::handOverGlide(double elapsed) {
@@ -185,16 +184,13 @@ void Generator::sweepTick() {
   }
   // Everything that names the tone follows the pitch on every tick, so that a wheel turn or a
   // knob step counts from what is heard.
-  const float shown = soundingFrequency();
-  host_.SetDigitalSelector(shown);
-  showFrequencyAndPeriod(shown);
-  host_.drawTrace(shown, state_.level);
+  showTone(soundingFrequency());
 }
 
 void Generator::leaveSweep() {
   sweep_.stop();
   rates_.sweepEnded();
-  host_.stopTimer(EffectTimer::Sweep);
+  clock_.stop(EffectTimer::Sweep);
   if (!buffer_) return;
   buffer_->clearGlide();
   written_ = {};  // the glide ends with the next samples, so there must be some
@@ -226,7 +222,7 @@ void Generator::stopSweepWhereItStands() {
 void Generator::endSweep() {
   leaveSweep();
   state_.frequency = 1000.0f;
-  host_.setSweepStartText("1000");
+  writeSweepStart("1000");
   rebuild();
   applyRate();
   switchOnOff(0);

@@ -4,13 +4,14 @@
 
 namespace vexa {
 
-ChopPanel::ChopPanel(const Form& form, Generator& generator, QObject* parent) : QObject(parent) {
+ChopPanel::ChopPanel(const Form& form, const GeneratorRoute& route, QObject* parent)
+    : QObject(parent) {
   connect(form.hscrChop, &kyDial::DialChange, this,
-          [&generator](qint16& nValue) { generator.chopMarkChanged(nValue); });
+          [route](qint16& nValue) { route(&Generator::chopMarkChanged, nValue); });
   connect(form.HScroll2, &kyDial::DialChange, this,
-          [&generator](qint16& nValue) { generator.chopRateChanged(nValue); });
+          [route](qint16& nValue) { route(&Generator::chopRateChanged, nValue); });
   connect(form.chkChop, &LED::Click, this,
-          [&generator, lamp = form.chkChop] { generator.chopSwitched(lamp->State()); });
+          [route, lamp = form.chkChop] { route(&Generator::chopSwitched, lamp->State()); });
 }
 
 }  // namespace vexa

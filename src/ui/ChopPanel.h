@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-#include "engine/Generator.h"
+#include "ui/GeneratorRoute.h"
 
 namespace vexa {
 
@@ -14,7 +14,7 @@ class ChopPanel : public QObject {
   Q_OBJECT
 
  public:
-  ChopPanel(const Form& form, Generator& generator, QObject* parent = nullptr);
+  ChopPanel(const Form& form, const GeneratorRoute& route, QObject* parent = nullptr);
 };
 
 }  // namespace vexa

@@ -14,11 +14,11 @@ int wheelDigit(const QScrollBar& wheel) { return -wheel.value(); }
 
 void setWheelDigit(QScrollBar& wheel, int digit) { wheel.setValue(-digit); }
 
-DigitalSelector::DigitalSelector(const Form& form, Generator& generator, QObject* parent)
+DigitalSelector::DigitalSelector(const Form& form, GeneratorRoute route, QObject* parent)
     : QObject(parent),
       wheels_{form.scrThousands, form.scrHundreds, form.scrTens, form.scrUnits, form.scrDecimal},
       boxes_{form.txtThousands, form.txtHundreds, form.txtTens, form.txtUnits, form.txtDecimal},
-      generator_(generator) {
+      route_(std::move(route)) {
   for (std::size_t i = 0; i < wheels_.size(); ++i) {
     wheels_[i]->setRange(-9, 0);  // 9 at the top, 0 at the bottom
     boxes_[i]->setText(QString::fromStdString(wheelText(0)));
@@ -42,13 +42,24 @@ void DigitalSelector::wheelChanged(Wheel wheel) {
 
 void DigitalSelector::ReadDigitalSelector() {
   if (selectorUpdating_) return;
-  generator_.enterFrequency(composeFrequency(
-      wheelDigit(*wheels_[Thousands]), wheelDigit(*wheels_[Hundreds]), wheelDigit(*wheels_[Tens]),
-      wheelDigit(*wheels_[Units]), wheelDigit(*wheels_[Decimal])));
+  route_(&Generator::enterFrequency, composed());
+}
+
+float DigitalSelector::composed() const {
+  return composeFrequency(wheelDigit(*wheels_[Thousands]), wheelDigit(*wheels_[Hundreds]),
+                          wheelDigit(*wheels_[Tens]), wheelDigit(*wheels_[Units]),
+                          wheelDigit(*wheels_[Decimal]));
 }
 
 void DigitalSelector::SetDigitalSelector(float hertz) {
   const SelectorDigits digits = selectorDigits(hertz);
+  const auto standsThere = [&] {
+    for (int wheel : kRightToLeft) {
+      if (wheelDigit(*wheels_[wheel]) != digits[wheel]) return false;
+    }
+    return true;
+  };
+  if (standsThere()) return;
   selectorUpdating_ = true;
   for (int wheel : kRightToLeft) setWheelDigit(*wheels_[wheel], 0);
   for (int wheel : kRightToLeft) setWheelDigit(*wheels_[wheel], digits[wheel]);

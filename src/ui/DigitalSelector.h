@@ -1,8 +1,8 @@
 #pragma once
 // The digital selector: five digit wheels with their boxes. Turning a wheel composes a new
 // frequency and enters it into the generator, which takes it or refuses it; either way the
-// generator turns the wheels to show the tone that plays, guarded by `selectorUpdating_` so that
-// the wheels' own change handlers do not enter it again. A wheel reacts to its change notification only:
+// window then turns the wheels to show the tone that plays, guarded by `selectorUpdating_` so
+// that the wheels' own change handlers do not enter it again. A wheel reacts to its change notification only:
 // a dragged thumb changes the frequency once, on release; a value set to what it already is
 // notifies nothing. UI thread only; the widgets and the generator outlive it.
 
@@ -11,7 +11,7 @@
 #include <QScrollBar>
 #include <array>
 
-#include "engine/Generator.h"
+#include "ui/GeneratorRoute.h"
 
 namespace vexa {
 
@@ -26,9 +26,9 @@ class DigitalSelector : public QObject {
   Q_OBJECT
 
  public:
-  DigitalSelector(const Form& form, Generator& generator, QObject* parent = nullptr);
+  DigitalSelector(const Form& form, GeneratorRoute route, QObject* parent = nullptr);
 
-  // Turns the wheels to `hertz` rounded to a tenth; enters nothing.
+  // Turns the wheels to `hertz` rounded to a tenth, unless they stand there; enters nothing.
   void SetDigitalSelector(float hertz);
   // Composes the frequency from the wheels and enters it into the generator.
   void ReadDigitalSelector();
@@ -36,10 +36,12 @@ class DigitalSelector : public QObject {
  private:
   enum Wheel { Thousands, Hundreds, Tens, Units, Decimal };
   void wheelChanged(Wheel wheel);
+  // The frequency the wheels compose.
+  float composed() const;
 
   std::array<QScrollBar*, 5> wheels_;
   std::array<QLineEdit*, 5> boxes_;
-  Generator& generator_;
+  GeneratorRoute route_;
   bool selectorUpdating_ = false;
 };
 

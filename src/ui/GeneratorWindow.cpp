@@ -20,7 +20,6 @@
 #include "ui/OutputWatch.h"
 #include "ui/SweepBoxFilter.h"
 #include "ui/SweepPanel.h"
-#include "ui/TimerInterval.h"
 #include "ui/WindowAccessibility.h"
 #include "ui/WobbulationPanel.h"
 
@@ -29,7 +28,6 @@ namespace vexa {
 GeneratorWindow::GeneratorWindow(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      generator_(*this),
       beep_(&QApplication::beep) {
   installWindowAccessibility();
   // The class is GeneratorWindow; the window keeps its own name, which a knob shares.
@@ -45,11 +43,11 @@ GeneratorWindow::GeneratorWindow(QWidget* parent)
   describeForm(*this, form_, [this] {
     return QString::fromStdString(formatFixed(generator_.state().frequency, 1)) + " Hz";
   });
-  selector_ = new DigitalSelector(form_, generator_, this);
-  new WobbulationPanel(form_, generator_, this);
-  new ChopPanel(form_, generator_, this);
-  new ModulationPanel(form_, generator_, this);
-  new SweepPanel(form_, generator_, this);
+  selector_ = new DigitalSelector(form_, route_, this);
+  new WobbulationPanel(form_, route_, this);
+  new ChopPanel(form_, route_, this);
+  new ModulationPanel(form_, route_, this);
+  new SweepPanel(form_, route_, this);
   new SweepBoxFilter(form_.txtSweep, [this] { beep_(); }, this);
   routeEvents();
   QApplication::instance()->installEventFilter(this);
@@ -59,6 +57,8 @@ GeneratorWindow::~GeneratorWindow() = default;
 
 void GeneratorWindow::load(const Generator::DeviceOpener& open) {
   generator_.startUp(open);
+  render();
+  centerform();
   outputWatch_ = new OutputWatch(generator_.soundDevice(), *this);
   // The knobs whose handlers start-up fed stand where their read-outs say, so the first touch
   // moves on from there instead of jumping.
@@ -71,7 +71,7 @@ void GeneratorWindow::routeEvents() {
   const auto routeGroup = [this](auto& switches, void (Generator::*select)(std::int16_t)) {
     for (std::size_t i = 0; i < switches.size(); ++i) {
       connect(switches[i], &kySwitch::Click, this,
-              [this, select, i] { (generator_.*select)(static_cast<std::int16_t>(i)); });
+              [this, select, i] { route_(select, static_cast<std::int16_t>(i)); });
     }
   };
   routeGroup(form_.bttnShape, &Generator::selectShape);
@@ -80,9 +80,9 @@ void GeneratorWindow::routeEvents() {
   routeGroup(form_.bttnDB, &Generator::selectAttenuation);
   routeGroup(form_.bttnOnOff, &Generator::switchOnOff);
   connect(form_.ctDial2, &kyDial::DialChange, this,
-          [this](qint16& nValue) { generator_.levelChanged(nValue); });
+          [this](qint16& nValue) { route_(&Generator::levelChanged, nValue); });
   connect(form_.ctDial1, &kyDial::DialChange, this,
-          [this](qint16&) { generator_.enterFrequency(knobFrequency(form_.ctDial1->Value())); });
+          [this](qint16&) { route_(&Generator::enterFrequency, knobFrequency(form_.ctDial1->Value())); });
   connect(form_.bttnProg5, &QToolButton::clicked, this, &GeneratorWindow::Exit);
 }
 
@@ -106,55 +106,103 @@ void GeneratorWindow::closeEvent(QCloseEvent* event) {
   QApplication::quit();
 }
 
-void GeneratorWindow::SetDigitalSelector(float hertz) {
-  selector_->SetDigitalSelector(hertz);
-  // The frequency knob follows too, so its next step moves on from the tone that plays.
-  form_.ctDial1->setValue(knobPositionFor(hertz));
+namespace {
+
+void showText(QLabel* label, const QString& text) {
+  if (label->text() != text) label->setText(text);
 }
 
-void GeneratorWindow::showFrequency(double hertz) { form_.LCDDisplay1->setValue(hertz); }
-
-void GeneratorWindow::showPeriod(double milliseconds) { form_.LCDDisplay2->setValue(milliseconds); }
-
-void GeneratorWindow::showLevel(const std::string& caption) {
-  form_.lblVol->setText(QString::fromStdString(caption));
+void showText(QLabel* label, const std::string& text) {
+  showText(label, QString::fromStdString(text));
 }
 
-void GeneratorWindow::drawTrace(float frequency, float level) {
-  const QSize inner = form_.picOsc->innerSize();
-  const GeneratorState& state = generator_.state();
-  const OscilloscopePicture picture = oscilloscopePicture(
-      frequency, level, state.shape, state.ampFactor, inner.width(), inner.height());
-  form_.lblGraph->setText(QString::fromStdString(picture.caption));
-  form_.picOsc->draw(picture);
-  // A screen reader hears what the picture shows, only when that changes (under amplitude
-  // modulation the trace is drawn every millisecond).
-  const QString description = QStringLiteral("%1 wave, %2 across")
-                                  .arg(form_.bttnShape[state.shape]->Caption(), form_.lblGraph->text());
-  if (description != form_.picOsc->accessibleDescription()) {
-    form_.picOsc->setAccessibleDescription(description);
+void showVisible(QWidget* widget, bool visible) {
+  if (widget->isHidden() == visible) widget->setVisible(visible);
+}
+
+void showValue(LCDDisplay* display, double value) {
+  if (display->Value() != value) display->setValue(value);
+}
+
+template <typename Switches>
+void showChoice(const Switches& switches, int choice) {
+  for (std::size_t i = 0; i < switches.size(); ++i) {
+    const bool on = static_cast<int>(i) == choice;
+    if (switches[i]->Value() != on) switches[i]->setValue(on);
   }
 }
 
-void GeneratorWindow::showHeader(const std::string& caption) {
-  form_.lblhead->setText(QString::fromStdString(caption).replace("\r\n", "\n"));
+void showLamp(LED* lamp, bool lit) {
+  if (lamp->State() != lit) lamp->setState(lit);
 }
 
-void GeneratorWindow::setRateBar(std::int32_t maximum, std::int32_t minimum, std::int32_t value) {
-  // The generator shows the bar; only the user's hand on it asks for a rate.
-  const QSignalBlocker quiet(form_.HScroll1);
-  form_.HScroll1->setMaximum(maximum);
-  form_.HScroll1->setMinimum(minimum);
-  form_.HScroll1->setValue(value);
+}  // namespace
+
+void GeneratorWindow::render() {
+  const GeneratorView& view = generator_.view();
+  showText(form_.lblhead, QString::fromStdString(view.header).replace("\r\n", "\n"));
+
+  // The wheels and the frequency knob name the tone, so that their next step moves on from it.
+  selector_->SetDigitalSelector(view.wheels);
+  const qint16 knob = knobPositionFor(view.wheels);
+  if (form_.ctDial1->Value() != knob) form_.ctDial1->setValue(knob);
+  showValue(form_.LCDDisplay1, view.frequency);
+  showValue(form_.LCDDisplay2, view.period);
+  if (view.trace != shown_.trace) drawTrace(view.trace);
+  showText(form_.lblVol, view.level);
+
+  showChoice(form_.bttnShape, view.choice[groupIndex(SwitchGroup::Shape)]);
+  showChoice(form_.bttnSamples, view.choice[groupIndex(SwitchGroup::SampleRate)]);
+  showChoice(form_.bttnBuffer, view.choice[groupIndex(SwitchGroup::BufferLength)]);
+  showChoice(form_.bttnDB, view.choice[groupIndex(SwitchGroup::Attenuation)]);
+  showChoice(form_.bttnOnOff, view.choice[groupIndex(SwitchGroup::OnOff)]);
+  showVisible(form_.Image2[0], view.on);
+  showVisible(form_.Image2[1], !view.on);
+
+  showText(form_.lblWob, view.wobbulation.lblWob);
+  showText(form_.lblFreq[0], view.wobbulation.lblFreqLow);
+  showText(form_.lblFreq[1], view.wobbulation.lblFreqHigh);
+  showLamp(form_.LED1, view.wobbling);
+  showText(form_.lblChop, view.chopMark);
+  showText(form_.lblChopFrequency, view.chopPulse);
+  showLamp(form_.chkChop, view.chopping);
+  {
+    // The generator shows the bar; only the user's hand on it asks for a rate.
+    QScrollBar* bar = form_.HScroll1;
+    const QSignalBlocker quiet(bar);
+    if (bar->maximum() != view.rateBar.maximum || bar->minimum() != view.rateBar.minimum) {
+      bar->setRange(view.rateBar.minimum, view.rateBar.maximum);
+    }
+    if (bar->value() != view.rateBarValue) bar->setValue(view.rateBarValue);
+  }
+
+  // The texts the user edits too change only when the generator writes them.
+  if (view.sweepStartWritten != shown_.sweepStartWritten) {
+    form_.txtSweep[0]->setText(QString::fromStdString(view.sweepStart));
+  }
+  if (view.refusals != shown_.refusals) {
+    beep_();
+    form_.lblSweepMessage->setText(QString::fromStdString(view.refusal));
+  }
+  shown_ = view;
+  emit rendered(view);
 }
 
-void GeneratorWindow::setRateBarValue(std::int32_t value) {
-  const QSignalBlocker quiet(form_.HScroll1);
-  form_.HScroll1->setValue(value);
-}
-
-void GeneratorWindow::setSweepStartText(const std::string& text) {
-  form_.txtSweep[0]->setText(QString::fromStdString(text));
+void GeneratorWindow::drawTrace(const TraceInputs& trace) {
+  const QSize inner = form_.picOsc->innerSize();
+  const OscilloscopePicture picture = oscilloscopePicture(
+      trace.frequency, trace.level, trace.shape, trace.ampFactor, inner.width(), inner.height());
+  form_.lblGraph->setText(QString::fromStdString(picture.caption));
+  form_.picOsc->draw(picture);
+  // A screen reader hears what the picture shows, only when that changes (under amplitude
+  // modulation the trace is drawn 20 times a second).
+  const QString description =
+      QStringLiteral("%1 wave, %2 across")
+          .arg(form_.bttnShape[static_cast<std::size_t>(trace.shape)]->Caption(),
+               form_.lblGraph->text());
+  if (description != form_.picOsc->accessibleDescription()) {
+    form_.picOsc->setAccessibleDescription(description);
+  }
 }
 
 void GeneratorWindow::centerform() {
@@ -166,68 +214,6 @@ void GeneratorWindow::centerform() {
   const int top = divTruncate(available.height() - outer.height(), 2);
   move(screen->geometry().topLeft() + QPoint(left, top));
   unsetCursor();
-}
-
-void GeneratorWindow::showChoice(SwitchGroup group, int index) {
-  const auto show = [index](auto& switches) {
-    for (std::size_t i = 0; i < switches.size(); ++i) {
-      switches[i]->setValue(static_cast<int>(i) == index);
-    }
-  };
-  switch (group) {
-    case SwitchGroup::Shape: show(form_.bttnShape); break;
-    case SwitchGroup::SampleRate: show(form_.bttnSamples); break;
-    case SwitchGroup::BufferLength: show(form_.bttnBuffer); break;
-    case SwitchGroup::Attenuation: show(form_.bttnDB); break;
-    case SwitchGroup::OnOff: show(form_.bttnOnOff); break;
-  }
-}
-
-void GeneratorWindow::showOnLamp(bool lit) {
-  form_.Image2[0]->setVisible(lit);
-  form_.Image2[1]->setVisible(!lit);
-}
-
-void GeneratorWindow::showWobbulation(const WobbulationCaptions& captions) {
-  form_.lblWob->setText(QString::fromStdString(captions.lblWob));
-  form_.lblFreq[0]->setText(QString::fromStdString(captions.lblFreqLow));
-  form_.lblFreq[1]->setText(QString::fromStdString(captions.lblFreqHigh));
-}
-
-void GeneratorWindow::showChopMark(const std::string& caption) {
-  form_.lblChop->setText(QString::fromStdString(caption));
-}
-
-void GeneratorWindow::showChopPulse(const std::string& caption) {
-  form_.lblChopFrequency->setText(QString::fromStdString(caption));
-}
-
-void GeneratorWindow::setLamp(EffectLamp lamp, bool lit) {
-  (lamp == EffectLamp::Wobbulation ? form_.LED1 : form_.chkChop)->setState(lit);
-}
-
-QTimer& GeneratorWindow::timer(EffectTimer timer) const {
-  switch (timer) {
-    case EffectTimer::Wobbulation: return *form_.TimerWob;
-    case EffectTimer::Modulation: return *form_.tmrMod;
-    case EffectTimer::Sweep: break;
-  }
-  return *form_.tmrSweep;
-}
-
-void GeneratorWindow::startTimer(EffectTimer which, int milliseconds) {
-  timer(which).start(milliseconds);
-}
-
-void GeneratorWindow::stopTimer(EffectTimer which) { timer(which).stop(); }
-
-void GeneratorWindow::setTimerInterval(EffectTimer which, int milliseconds) {
-  vexa::setTimerInterval(timer(which), milliseconds);
-}
-
-void GeneratorWindow::refuse(const std::string& reason) {
-  beep_();
-  form_.lblSweepMessage->setText(QString::fromStdString(reason));
 }
 
 }  // namespace vexa

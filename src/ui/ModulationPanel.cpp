@@ -5,23 +5,25 @@
 
 namespace vexa {
 
-ModulationPanel::ModulationPanel(const Form& form, Generator& generator, QObject* parent)
+ModulationPanel::ModulationPanel(const Form& form, const GeneratorRoute& route,
+                                 QObject* parent)
     : QObject(parent) {
   QScrollBar* bar = form.hscMod;
   QLabel* caption = form.lblAmpMod;
   // Without tracking, valueChanged is the Change of a released drag or a click; sliderMoved is
   // the Scroll while the thumb is dragged.
   bar->setTracking(false);
-  connect(bar, &QScrollBar::sliderMoved, this,
-          [&generator](int value) { generator.modulationBarMoved(static_cast<std::int16_t>(value)); });
-  connect(bar, &QScrollBar::valueChanged, this, [&generator, caption](int value) {
+  connect(bar, &QScrollBar::sliderMoved, this, [route](int value) {
+    route(&Generator::modulationBarMoved, static_cast<std::int16_t>(value));
+  });
+  connect(bar, &QScrollBar::valueChanged, this, [route, caption](int value) {
     const auto v = static_cast<std::int16_t>(value);
-    generator.modulationBarMoved(v);
+    route(&Generator::modulationBarMoved, v);
     caption->setText(QString::fromStdString(lblAmpModCaption(v)));
   });
   // The output moves the envelope at the bar's speed (also while the thumb is dragged); the
   // timer only redraws what shows it.
-  connect(form.tmrMod, &QTimer::timeout, this, [&generator] { generator.modulationTick(); });
+  connect(form.tmrMod, &QTimer::timeout, this, [route] { route(&Generator::modulationTick); });
 }
 
 }  // namespace vexa

@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-#include "engine/Generator.h"
+#include "ui/GeneratorRoute.h"
 
 namespace vexa {
 
@@ -15,7 +15,7 @@ class ModulationPanel : public QObject {
   Q_OBJECT
 
  public:
-  ModulationPanel(const Form& form, Generator& generator, QObject* parent = nullptr);
+  ModulationPanel(const Form& form, const GeneratorRoute& route, QObject* parent = nullptr);
 };
 
 }  // namespace vexa

@@ -18,14 +18,14 @@ float boxNumber(const QLineEdit* box) {
 
 }  // namespace
 
-SweepPanel::SweepPanel(const Form& form, Generator& generator, QObject* parent)
+SweepPanel::SweepPanel(const Form& form, const GeneratorRoute& route, QObject* parent)
     : QObject(parent) {
-  connect(form.cmbSweep, &QToolButton::clicked, this, [&generator, boxes = form.txtSweep] {
-    generator.startSweep(boxNumber(boxes[0]), boxNumber(boxes[1]),
-                         mVal(boxes[2]->text().toStdString()));
+  connect(form.cmbSweep, &QToolButton::clicked, this, [route, boxes = form.txtSweep] {
+    route(&Generator::startSweep, boxNumber(boxes[0]), boxNumber(boxes[1]),
+          mVal(boxes[2]->text().toStdString()));
   });
-  connect(form.cmbEndSweep, &QToolButton::clicked, this, [&generator] { generator.endSweep(); });
-  connect(form.tmrSweep, &QTimer::timeout, this, [&generator] { generator.sweepTick(); });
+  connect(form.cmbEndSweep, &QToolButton::clicked, this, [route] { route(&Generator::endSweep); });
+  connect(form.tmrSweep, &QTimer::timeout, this, [route] { route(&Generator::sweepTick); });
 }
 
 }  // namespace vexa

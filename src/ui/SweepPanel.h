@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-#include "engine/Generator.h"
+#include "ui/GeneratorRoute.h"
 
 namespace vexa {
 
@@ -15,7 +15,7 @@ class SweepPanel : public QObject {
   Q_OBJECT
 
  public:
-  SweepPanel(const Form& form, Generator& generator, QObject* parent = nullptr);
+  SweepPanel(const Form& form, const GeneratorRoute& route, QObject* parent = nullptr);
 };
 
 }  // namespace vexa

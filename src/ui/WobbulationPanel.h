@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-#include "engine/Generator.h"
+#include "ui/GeneratorRoute.h"
 
 namespace vexa {
 
@@ -15,7 +15,7 @@ class WobbulationPanel : public QObject {
   Q_OBJECT
 
  public:
-  WobbulationPanel(const Form& form, Generator& generator, QObject* parent = nullptr);
+  WobbulationPanel(const Form& form, const GeneratorRoute& route, QObject* parent = nullptr);
 };
 
 }  // namespace vexa

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "RecordingHost.h"
 #include "Rendering.h"
 #include "audio/Mixer.h"
 #include "engine/Generator.h"
@@ -62,8 +61,8 @@ class EffectsInTime : public ::testing::Test {
   }
   Mixer& mixer() { return generator_.soundDevice().mixer(); }
 
-  test::RecordingHost host_;
-  Generator generator_{host_};
+  EffectClock clock_;
+  Generator generator_{clock_};
 };
 
 // --- the sweep ---
@@ -136,7 +135,7 @@ TEST_F(EffectsInTime, TheSweepEndsWhenItsDurationHasPassedOnTheOutputAndOnTheEnd
   generator_.sweepTick();
   EXPECT_FALSE(generator_.sweep().running());
   EXPECT_EQ(generator_.state().frequency, 1000.0f);
-  EXPECT_EQ(host_.frequencyShown, 1000.0);
+  EXPECT_EQ(generator_.view().frequency, 1000.0);
   const auto after = render(mixer(), 0.2);
   const std::vector<float> settled(after.begin() + 4800, after.end());
   const auto endCycles = cycles(settled);
@@ -145,23 +144,15 @@ TEST_F(EffectsInTime, TheSweepEndsWhenItsDurationHasPassedOnTheOutputAndOnTheEnd
               0.01);
 }
 
-// A host whose every read-out lets the audio thread render a period first, as a real output
-// may at any moment of the control thread's work.
-class InterruptingHost : public test::RecordingHost {
+// A clock whose every call lets the audio thread render a period first, as a real output may
+// at any moment of the control thread's work (the sweep's start stops wobbulation, re-centres
+// it while the new buffer waits for its samples, and starts the sweep timer).
+class InterruptingClock : public EffectClock {
  public:
   std::function<void()> interrupt;
-  void SetDigitalSelector(float hertz) override {
-    interrupt();
-    RecordingHost::SetDigitalSelector(hertz);
-  }
-  void showWobbulation(const WobbulationCaptions& captions) override {
-    interrupt();
-    RecordingHost::showWobbulation(captions);
-  }
-  void setLamp(EffectLamp lamp, bool lit) override {
-    interrupt();
-    RecordingHost::setLamp(lamp, lit);
-  }
+  void start(EffectTimer, int) override { interrupt(); }
+  void stop(EffectTimer) override { interrupt(); }
+  void setInterval(EffectTimer, int) override { interrupt(); }
 };
 
 struct StartCase {
@@ -174,11 +165,11 @@ void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
 class SweepStart : public ::testing::TestWithParam<StartCase> {};
 
 TEST_P(SweepStart, LeavesNoGapWhileTheAudioThreadRunsInTheMiddleOfIt) {
-  InterruptingHost host;
-  Generator generator(host);
+  InterruptingClock clock;
+  Generator generator(clock);
   std::vector<float> heard;
   Mixer* mixer = nullptr;
-  host.interrupt = [&] {
+  clock.interrupt = [&] {
     if (mixer == nullptr) return;
     const std::vector<float> period = test::renderExactly(*mixer, 512);
     heard.insert(heard.end(), period.begin(), period.end());
@@ -188,10 +179,10 @@ TEST_P(SweepStart, LeavesNoGapWhileTheAudioThreadRunsInTheMiddleOfIt) {
   generator.switchOnOff(1);
   generator.selectBufferLength(GetParam().bufferLength);
   heard.clear();
-  for (int p = 0; p < 20; ++p) host.interrupt();
+  for (int p = 0; p < 20; ++p) clock.interrupt();
 
   generator.startSweep(100.0f, 1000.0f, kTenSeconds);
-  for (int p = 0; p < 20; ++p) host.interrupt();
+  for (int p = 0; p < 20; ++p) clock.interrupt();
 
   // A 100 Hz sine at half scale stays within 0.02 of 0 for about 6 frames at each crossing.
   int quietRun = 0;
@@ -220,8 +211,8 @@ class WobbleSwing : public EffectsInTime, public ::testing::WithParamInterface<T
 
 TEST_P(WobbleSwing, FollowsTheTriangleInsideTheBandShown) {
   generator_.wobbleDepthChanged(100);
-  ASSERT_EQ(host_.wobbulation.lblFreqLow, "990.0");
-  ASSERT_EQ(host_.wobbulation.lblFreqHigh, "1010.0");
+  ASSERT_EQ(generator_.view().wobbulation.lblFreqLow, "990.0");
+  ASSERT_EQ(generator_.view().wobbulation.lblFreqHigh, "1010.0");
   generator_.wobbulationSwitched(true);
   int periods = 0;
   const auto signal = render(mixer(), 1.2, [&] {
@@ -304,15 +295,21 @@ TEST_F(EffectsInTime, ModulationRebuildsNothingAndTheTimerOnlyRedraws) {
   generator_.modulationBarMoved(100);
   const auto samplesBefore = mixer().voiceSamples();
   const std::vector<float> before(samplesBefore.begin(), samplesBefore.end());
-  host_.calls.clear();
+  const GeneratorView first = generator_.view();
+  int traceMoves = 0;
   for (int tick = 0; tick < 50; ++tick) {
+    const GeneratorView shown = generator_.view();
     render(mixer(), 0.02);
     generator_.modulationTick();
+    GeneratorView expected = shown;
+    expected.trace.ampFactor = generator_.state().ampFactor;
+    EXPECT_EQ(generator_.view(), expected) << "only the trace's factor follows the envelope";
+    traceMoves += generator_.view().trace != shown.trace ? 1 : 0;
   }
   const auto samplesAfter = mixer().voiceSamples();
   EXPECT_EQ(std::vector<float>(samplesAfter.begin(), samplesAfter.end()), before);
-  EXPECT_EQ(std::count(host_.calls.begin(), host_.calls.end(), "drawTrace"), 50);
-  EXPECT_EQ(std::count(host_.calls.begin(), host_.calls.end(), "SetDigitalSelector"), 0);
+  EXPECT_GE(traceMoves, 45) << "the trace follows the envelope on (almost) every tick";
+  EXPECT_EQ(generator_.view().wheels, first.wheels);
   EXPECT_GE(generator_.state().ampFactor, -1.0f);
   EXPECT_LE(generator_.state().ampFactor, 1.0f);
 }

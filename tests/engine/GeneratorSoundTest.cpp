@@ -6,7 +6,6 @@
 #include <thread>
 
 #include "DiskCapture.h"
-#include "RecordingHost.h"
 #include "Rendering.h"
 #include "SignalAnalysis.h"
 #include "audio/Mixer.h"
@@ -25,8 +24,8 @@ class GeneratorSound : public ::testing::Test {
     return test::renderFrames(generator_.soundDevice().mixer(), 48000);
   }
 
-  test::RecordingHost host_;
-  Generator generator_{host_};
+  EffectClock clock_;
+  Generator generator_{clock_};
 };
 
 TEST_F(GeneratorSound, StartUpToneIs1000HzAtHalfScale) {
@@ -105,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(Table, GeneratorShapes,
 
 TEST(GeneratorOutput, PlaysThroughTheRealDevicePath) {
   test::DiskCapture capture("generator-1000hz");
-  test::RecordingHost host;
-  auto generator = std::make_unique<Generator>(host);
+  EffectClock clock;
+  auto generator = std::make_unique<Generator>(clock);
   generator->startUp();
   const int rate = generator->soundDevice().outputRate();
   const int channels = generator->soundDevice().mixer().channels();

@@ -1,5 +1,5 @@
 // Start-up, the tone rebuild and the output selectors, seen from the state, the buffer and
-// what the window is asked to show.
+// the view the window shows.
 #include "engine/Generator.h"
 
 #include <gtest/gtest.h>
@@ -7,13 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "RecordingHost.h"
 #include "audio/Mixer.h"
 
 namespace vexa {
 namespace {
-
-using test::RecordingHost;
 
 std::unique_ptr<SoundDevice> offlineDevice() { return SoundDevice::openOffline(48000, 1); }
 
@@ -23,24 +20,11 @@ class GeneratorFixture : public ::testing::Test {
   const GeneratorState& state() const { return generator_.state(); }
   SoundBuffer& buffer() { return *generator_.soundBuffer(); }
 
-  RecordingHost host_;
-  Generator generator_{host_};
-};
+  const GeneratorView& view() const { return generator_.view(); }
 
-TEST_F(GeneratorFixture, StartUpRunsItsStepsInOrder) {
-  startUp();
-  const std::vector<std::string> firstSteps(host_.calls.begin(), host_.calls.begin() + 6);
-  EXPECT_EQ(firstSteps,
-            (std::vector<std::string>{"showHeader", "setRateBarValue", "chopMark  50 %",
-                                      "chopPulse 5 Hz", "showChoice", "setRateBar"}));
-  // 1000.0 Hz is entered last, and is the one tone start-up builds.
-  const auto sweepText = std::find(host_.calls.begin(), host_.calls.end(), "setSweepStartText 1000");
-  ASSERT_NE(sweepText, host_.calls.end());
-  EXPECT_EQ(std::count(sweepText, host_.calls.end(), "drawTrace"), 1);
-  EXPECT_EQ(std::count(host_.calls.begin(), host_.calls.end(), "drawTrace"), 1);
-  EXPECT_EQ(host_.calls.back(), "centerform");
-  EXPECT_EQ(host_.header, "Programmed by\r\nthe Vexa team");
-}
+  EffectClock clock_;
+  Generator generator_{clock_};
+};
 
 TEST_F(GeneratorFixture, StartUpLeaves1000HzBuiltAndSilent) {
   startUp();
@@ -54,13 +38,16 @@ TEST_F(GeneratorFixture, StartUpLeaves1000HzBuiltAndSilent) {
   EXPECT_EQ(state().bufferDesc.flags, 162);
   EXPECT_EQ(buffer().byteCount(), 16368);
   EXPECT_FALSE(buffer().isPlaying());
-  EXPECT_EQ(host_.frequencyShown, 1000.0);
-  EXPECT_EQ(host_.periodShown, 1.0);
-  EXPECT_EQ(host_.levelShown, "50%");
-  EXPECT_EQ(host_.sweepStartText, "1000");
-  EXPECT_EQ(host_.rateBarMaximum, 9600);
-  EXPECT_EQ(host_.rateBarMinimum, 480);
-  EXPECT_EQ(host_.rateBarValue, 4800);
+  EXPECT_EQ(view().header, "Programmed by\r\nthe Vexa team");
+  EXPECT_EQ(view().wheels, 1000.0f);
+  EXPECT_EQ(view().frequency, 1000.0);
+  EXPECT_EQ(view().period, 1.0);
+  EXPECT_EQ(view().level, "50%");
+  EXPECT_EQ(view().sweepStart, "1000");
+  EXPECT_EQ(view().rateBar, (RateBarRange{9600, 480}));
+  EXPECT_EQ(view().rateBarValue, 4800);
+  EXPECT_EQ(view().choice, (std::array<int, 5>{0, 3, 2, 0, 0}));
+  EXPECT_EQ(view().refusals, 0);
 }
 
 TEST_F(GeneratorFixture, StartUpFailsWhenNoOutputOpens) {
@@ -74,46 +61,31 @@ TEST_F(GeneratorFixture, NoToneMeansNothingShownWrittenOrPlayed) {
   startUp();
   const SoundBuffer* before = &buffer();
   for (const float f : {0.0f, -5.0f, NAN, 30000.0f, 96000.0f, 200000.0f}) {
-    host_.calls.clear();
+    GeneratorView expected = view();
     EXPECT_FALSE(generator_.enterFrequency(f)) << f;
-    EXPECT_EQ(host_.calls, (std::vector<std::string>{"refuse", "SetDigitalSelector"})) << f;
-    EXPECT_EQ(host_.wheels, 1000.0f) << "the wheels go back to the tone";
+    ++expected.refusals;
+    expected.refusal = view().refusal;
+    EXPECT_EQ(view(), expected) << f << ": nothing but the refusal changes";
+    EXPECT_FALSE(view().refusal.empty()) << f;
   }
   EXPECT_EQ(&buffer(), before);
   EXPECT_EQ(state().frequency, 1000.0f);
-  EXPECT_EQ(host_.frequencyShown, 1000.0);
-}
-
-TEST_F(GeneratorFixture, RebuildCallsTheWindowInOrder) {
-  startUp();
-  host_.calls.clear();
-  generator_.enterFrequency(440.0f);
-  EXPECT_EQ(host_.calls,
-            (std::vector<std::string>{"setSweepStartText 440", "SetDigitalSelector",
-                                      "showFrequency", "showPeriod", "showLevel",
-                                      "showWobbulation", "setRateBarValue", "drawTrace"}))
-      << "440 Hz needs a new buffer, which plays at its own rate, and the bar shows it";
-  EXPECT_DOUBLE_EQ(host_.periodShown, 2.27);
 }
 
 // The rate bar shows the rate in force, whatever set it last.
 TEST_F(GeneratorFixture, TheRateBarFollowsTheRateInForce) {
   startUp();
-  // The window's bar holds what the hand left there.
-  const auto drag = [&](std::int32_t value) {
-    host_.rateBarValue = value;
-    generator_.rateBarMoved(value);
-  };
-  drag(2400);
+  generator_.rateBarMoved(2400);
   ASSERT_EQ(buffer().getFrequency(), 24000);
+  EXPECT_EQ(view().rateBarValue, 2400);
 
   generator_.selectBufferLength(0);  // a new buffer: back to its own rate
   EXPECT_EQ(buffer().getFrequency(), 48000);
-  EXPECT_EQ(host_.rateBarValue, 4800);
+  EXPECT_EQ(view().rateBarValue, 4800);
 
-  drag(3000);
+  generator_.rateBarMoved(3000);
   generator_.restoreOwnRate();
-  EXPECT_EQ(host_.rateBarValue, 4800);
+  EXPECT_EQ(view().rateBarValue, 4800);
 }
 
 TEST_F(GeneratorFixture, SameCountKeepsTheBufferPlayingWithItsVolumeAndRate) {
@@ -175,10 +147,9 @@ TEST_P(SampleRateSelector, SetsTheFormatAndReRangesTheRateBar) {
   generator_.selectSampleRate(GetParam().index);
   EXPECT_EQ(state().sampleRate, GetParam().rate);
   EXPECT_EQ(state().waveFormat, WaveFormat::pcm8Mono(GetParam().rate));
-  EXPECT_EQ(host_.rateBarMaximum, GetParam().maximum);
-  EXPECT_EQ(host_.rateBarMinimum, GetParam().minimum);
-  EXPECT_EQ(host_.rateBarValue, GetParam().value);
-  EXPECT_EQ(host_.choice[1], GetParam().index);
+  EXPECT_EQ(view().rateBar, (RateBarRange{GetParam().maximum, GetParam().minimum}));
+  EXPECT_EQ(view().rateBarValue, GetParam().value);
+  EXPECT_EQ(view().choice[1], GetParam().index);
   EXPECT_EQ(buffer().format().samplesPerSec, GetParam().rate);
 }
 
@@ -193,23 +164,35 @@ TEST_F(GeneratorFixture, AttenuationSetsTheVolumeOnly) {
   const SoundBuffer* before = &buffer();
   const std::int32_t expected[] = {0, -1000, -2000, -3000};
   for (std::int16_t i = 3; i >= 0; --i) {
-    host_.calls.clear();
+    GeneratorView shown = view();
+    shown.choice[3] = i;
     generator_.selectAttenuation(i);
     EXPECT_EQ(buffer().getVolume(), expected[i]);
-    EXPECT_EQ(host_.calls, std::vector<std::string>{"showChoice"}) << "nothing rebuilt";
+    EXPECT_EQ(view(), shown) << "nothing shown changes but the switch";
   }
   EXPECT_EQ(&buffer(), before);
 }
 
-// The window lights the switch it is told to; a shape that is not one of the four has no switch.
-TEST_F(GeneratorFixture, AShapeOutsideTheFourChangesAndShowsNothing) {
+// An index outside a switch group has no switch to light and no setting to apply.
+TEST_F(GeneratorFixture, AnIndexOutsideItsGroupChangesAndShowsNothing) {
   startUp();
   generator_.selectShape(2);
-  for (const std::int16_t outside : {std::int16_t{4}, std::int16_t{-1}, std::int16_t{32767}}) {
-    host_.calls.clear();
-    generator_.selectShape(outside);
-    EXPECT_TRUE(host_.calls.empty()) << outside;
-    EXPECT_EQ(state().shape, 2) << outside;
+  using Select = void (Generator::*)(std::int16_t);
+  for (const Select select : {&Generator::selectShape, &Generator::selectSampleRate,
+                              &Generator::selectBufferLength, &Generator::selectAttenuation,
+                              &Generator::switchOnOff}) {
+    for (const std::int16_t outside : {std::int16_t{4}, std::int16_t{-1}, std::int16_t{32767}}) {
+      const GeneratorView shown = view();
+      const GeneratorState before = state();
+      (generator_.*select)(outside);
+      EXPECT_EQ(view(), shown) << outside;
+      EXPECT_EQ(state().shape, before.shape) << outside;
+      EXPECT_EQ(state().sampleRate, before.sampleRate) << outside;
+      EXPECT_EQ(state().bufferLength, before.bufferLength) << outside;
+      EXPECT_EQ(state().attenuation, before.attenuation) << outside;
+      EXPECT_EQ(buffer().getVolume(), 0) << outside;
+      EXPECT_FALSE(buffer().isPlaying()) << outside;
+    }
   }
 }
 
@@ -217,22 +200,22 @@ TEST_F(GeneratorFixture, OnAndOffPlayStopAndLightTheLamp) {
   startUp();
   generator_.switchOnOff(1);
   EXPECT_TRUE(buffer().isPlaying());
-  EXPECT_TRUE(host_.lampLit);
+  EXPECT_TRUE(view().on);
   generator_.switchOnOff(1);  // again: keeps playing, ON still shown
   EXPECT_TRUE(buffer().isPlaying());
-  EXPECT_EQ(host_.choice[4], 1);
+  EXPECT_EQ(view().choice[4], 1);
   generator_.switchOnOff(0);
   EXPECT_FALSE(buffer().isPlaying());
-  EXPECT_FALSE(host_.lampLit);
+  EXPECT_FALSE(view().on);
 }
 
 TEST_F(GeneratorFixture, LevelKnobScalesTheSamples) {
   startUp();
   generator_.levelChanged(0);
-  EXPECT_EQ(host_.levelShown, "0%");
+  EXPECT_EQ(view().level, "0%");
   generator_.levelChanged(100);
   EXPECT_EQ(state().level, 1.0f);
-  EXPECT_EQ(host_.levelShown, "100%");
+  EXPECT_EQ(view().level, "100%");
 }
 
 TEST_F(GeneratorFixture, UnloadReleasesAndExitStops) {

@@ -7,7 +7,6 @@
 #include <functional>
 #include <string>
 
-#include "RecordingHost.h"
 #include "Rendering.h"
 #include "audio/Mixer.h"
 #include "engine/Generator.h"
@@ -51,8 +50,8 @@ class ToneChangeClick
     generator_.switchOnOff(1);
   }
 
-  test::RecordingHost host_;
-  Generator generator_{host_};
+  EffectClock clock_;
+  Generator generator_{clock_};
 };
 
 TEST_P(ToneChangeClick, NoStepAtTheChangeBeyondTheSteadyTones) {

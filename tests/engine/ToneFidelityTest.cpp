@@ -9,7 +9,6 @@
 #include <numbers>
 #include <vector>
 
-#include "RecordingHost.h"
 #include "Rendering.h"
 #include "SignalAnalysis.h"
 #include "common/Rounding.h"
@@ -43,8 +42,8 @@ class TonePlayer {
   }
 
  private:
-  test::RecordingHost host_;
-  Generator generator_{host_};
+  EffectClock clock_;
+  Generator generator_{clock_};
 };
 
 // The ideal loop for the tone at half level, played at its own rate for `seconds`, and the

@@ -308,10 +308,10 @@ TEST(RandomUse, StormOfInputKeepsEveryRule) {
   }
   EXPECT_EQ(loudActions, 0) << "actions after which the output went beyond full scale; the "
                                "first: " << firstLoud;
-  // The effects really ran: modulation alone rebuilds the tone on each of its ticks.
-  EXPECT_GT(w.window.rebuilds, kStormEvents / 10);
-  std::printf("storm of %ld events: %ld rebuilds, %ld pitch checks\n", events,
-              w.window.rebuilds, pitchChecks);
+  // The effects really ran: modulation alone moves the trace on each of its ticks.
+  EXPECT_GT(w.window.traceDraws, kStormEvents / 10);
+  std::printf("storm of %ld events: %ld trace draws, %ld pitch checks\n", events,
+              w.window.traceDraws, pitchChecks);
 }
 
 // The tone at full scale, as the storm reaches it: each shape at level 100 %, the generator on,

@@ -26,8 +26,8 @@
 
 namespace vexa::test {
 
-// The inputs of one rebuild of the tone, as the generator had them when it drew the trace (the
-// last step of a rebuild, after the buffer was written).
+// The tone as one render of the window showed it: the generator's inputs and the buffer in
+// place.
 struct Rebuild {
   float frequency = 0.0f;
   float level = 0.0f;
@@ -39,23 +39,24 @@ struct Rebuild {
   std::int32_t bufferRate = 0;  // the format rate of that buffer
 };
 
-// The real window; every rebuild is noted and its cheap rules checked on the spot, so a fault
-// that a later rebuild would hide is still seen.
+// The real window; every render is noted and its cheap rules checked on the spot, so a fault
+// that a later event would hide is still seen.
 class ProbedWindow : public GeneratorWindow {
  public:
-  // The tone built is the state's; the trace names the pitch that sounds (a sweep's, which a
-  // sweep tick also draws).
-  void drawTrace(float frequency, float level) override {
-    const GeneratorState& s = generator().state();
-    Rebuild r{s.frequency, level, s.ampFactor, s.shape, s.sampleRate, s.bufferLength, 0, 0};
-    if (const SoundBuffer* buffer = generator().soundBuffer()) {
-      r.byteCount = buffer->byteCount();
-      r.bufferRate = buffer->format().samplesPerSec;
-    }
-    ++rebuilds;
-    last = r;
-    if (firstFault.empty()) firstFault = faultOf(r);
-    GeneratorWindow::drawTrace(frequency, level);
+  ProbedWindow() {
+    connect(this, &GeneratorWindow::rendered, this, [this](const GeneratorView& view) {
+      const GeneratorState& s = generator().state();
+      Rebuild r{s.frequency, view.trace.level, s.ampFactor, s.shape, s.sampleRate, s.bufferLength,
+                0, 0};
+      if (const SoundBuffer* buffer = generator().soundBuffer()) {
+        r.byteCount = buffer->byteCount();
+        r.bufferRate = buffer->format().samplesPerSec;
+      }
+      if (view.trace != lastTrace) ++traceDraws;
+      lastTrace = view.trace;
+      last = r;
+      if (firstFault.empty()) firstFault = faultOf(r);
+    });
   }
 
   // What is wrong with a rebuild's inputs and result, or empty: the factor and the level keep
@@ -78,7 +79,8 @@ class ProbedWindow : public GeneratorWindow {
   }
 
   std::optional<Rebuild> last;
-  long rebuilds = 0;
+  TraceInputs lastTrace;
+  long traceDraws = 0;  // renders in which the trace moved
   std::string firstFault;
 };
 

@@ -48,7 +48,6 @@ constexpr int kWindows = 3;   // 20 s in all: a sanitized build runs several tim
 constexpr int kWindows = 11;  // 60 s in all
 #endif
 constexpr long kMaxGrowthBytes = 8L * 1024 * 1024;
-constexpr int kMinTicksPerWindow = 10;
 constexpr int kPeriodFrames = 512;
 
 // Memory that would grow with a leak. AddressSanitizer holds freed blocks back in its
@@ -120,23 +119,31 @@ TEST(Soak, EveryEffectRunningKeepsMemoryFlatAndTimersTicking) {
   // The sweep outlasts the run.
   ASSERT_NO_FATAL_FAILURE(test::startEveryEffect(f, 999));
 
+  // Each timer beside a plain one of its interval in the same event loop: a busy machine slows
+  // both alike, a timer starved by the effects falls behind its reference.
+  std::array<QTimer, 3> references;
+  std::array<long, 3> referenceTicks{};
+  for (std::size_t i = 0; i < timers.size(); ++i) {
+    QObject::connect(&references[i], &QTimer::timeout, [&referenceTicks, i] { ++referenceTicks[i]; });
+    references[i].start(timers[i]->interval());
+  }
+
   DeviceThread device(w.mixer());
   QTest::qWait(kWarmUpMs);
   const long baseline = memoryInUse();
   ASSERT_GT(baseline, 0);
 
-  std::array<std::vector<long>, 3> perWindow;
   for (int window = 0; window < kWindows; ++window) {
     ticks.fill(0);
+    referenceTicks.fill(0);
     QTest::qWait(kWindowMs);
-    for (std::size_t i = 0; i < timers.size(); ++i) perWindow[i].push_back(ticks[i]);
-  }
-  for (std::size_t i = 0; i < timers.size(); ++i) {
-    std::string counts;
-    for (long n : perWindow[i]) counts += " " + std::to_string(n);
-    EXPECT_GE(*std::min_element(perWindow[i].begin(), perWindow[i].end()), kMinTicksPerWindow)
-        << names[i] << " ticks in each window of " << kWindowMs << " ms:" << counts;
-    std::printf("%s ticks per %d ms:%s\n", names[i], kWindowMs, counts.c_str());
+    for (std::size_t i = 0; i < timers.size(); ++i) {
+      EXPECT_GT(ticks[i], 0) << names[i] << " in window " << window;
+      EXPECT_GE(ticks[i] * 2, referenceTicks[i])
+          << names[i] << " ticked " << ticks[i] << " times in window " << window
+          << ", a plain timer of its interval " << referenceTicks[i];
+      std::printf("%s: %ld ticks, reference %ld\n", names[i], ticks[i], referenceTicks[i]);
+    }
   }
   const long growth = memoryInUse() - baseline;
   device.stop();
@@ -155,23 +162,28 @@ TEST(Soak, EveryEffectRunningKeepsMemoryFlatAndTimersTicking) {
   EXPECT_EQ(test::joined(test::brokenRules(w)), "");
 }
 
-// The wobbulation's 10 ms timer must keep ticking while modulation rebuilds the tone on its
-// own 1 ms timer (each rebuild re-centres the wobbulation). One second of the real event loop,
-// a loose lower bound: a timer that keeps ticking manages far more than 10 in a second.
-TEST(Soak, WobbulationTicksWhileModulationRebuilds) {
+// The wobbulation's 10 ms timer must keep pace while modulation's own timer reads the envelope
+// back: judged against a plain timer of the same interval in the same second of the event loop,
+// so a busy machine slows both alike.
+TEST(Soak, WobbulationTicksWhileModulationRuns) {
   test::RobustWindow w;
   const Form& f = w.form();
   long wobTicks = 0;
-  long rebuildsBefore = 0;
+  long modTicks = 0;
   QObject::connect(f.TimerWob, &QTimer::timeout, [&wobTicks] { ++wobTicks; });
   test::RobustWindow::clickLamp(f.LED1);
   f.hscMod->setValue(100);
   ASSERT_TRUE(f.TimerWob->isActive());
   ASSERT_TRUE(f.tmrMod->isActive());
-  rebuildsBefore = w.window.rebuilds;
+  QObject::connect(f.tmrMod, &QTimer::timeout, [&modTicks] { ++modTicks; });
+  long referenceTicks = 0;
+  QTimer reference;
+  QObject::connect(&reference, &QTimer::timeout, [&referenceTicks] { ++referenceTicks; });
+  reference.start(f.TimerWob->interval());
   QTest::qWait(1000);
-  EXPECT_GT(w.window.rebuilds - rebuildsBefore, 10) << "modulation rebuilt the tone";
-  EXPECT_GE(wobTicks, 10) << "wobbulation ticks in a second while modulation runs";
+  ASSERT_GT(referenceTicks, 0);
+  EXPECT_GE(wobTicks * 2, referenceTicks) << "wobbulation ticks as often as a plain timer, nearly";
+  EXPECT_GT(modTicks, 0) << "modulation's timer keeps ticking";
 }
 
 }  // namespace

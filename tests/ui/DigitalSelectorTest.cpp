@@ -181,11 +181,11 @@ class SelectorShows : public ::testing::TestWithParam<ShownCase> {
 // Only a sweep's end reaches frequencies the wheels cannot compose: a one-tick sweep ends on it.
 TEST_P(SelectorShows, TheFrequencyOfARebuildRoundedToATenth) {
   const ShownCase& c = GetParam();
-  Generator& generator = w.window.generator();
-  generator.startSweep(c.frequency, c.frequency, 1000);
+  const GeneratorRoute& route = w.window.route();
+  route(&Generator::startSweep, c.frequency, c.frequency, 1000);
   w.segment(4800);  // the tick's 100 ms on the output's clock
-  generator.sweepTick();
-  ASSERT_FALSE(generator.sweep().running());
+  route(&Generator::sweepTick);
+  ASSERT_FALSE(w.window.generator().sweep().running());
   EXPECT_EQ(wheelDigits(w.form()), c.wheels);
   EXPECT_EQ(w.state().frequency, c.frequency) << "showing it leaves the frequency alone";
   EXPECT_DOUBLE_EQ(w.form().LCDDisplay1->Value(), c.shown);

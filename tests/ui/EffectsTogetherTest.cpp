@@ -73,7 +73,7 @@ TEST_F(EffectsTogether, WobbleWithModulationAndRebuildsStaysInItsBand) {
     w.segment(kRate / 100);
     wob.tick();
     mod.tick();
-    w.window.generator().levelChanged(50);
+    w.window.route()(&Generator::levelChanged, std::int16_t{50});
     const WobbulationFields& f = w.window.generator().wobbulation().fields();
     ASSERT_EQ(f.wobCentre, 48000) << "tick " << t;
     lowest = std::min(lowest, f.wobCurrent);

@@ -137,9 +137,9 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ShapeTrace,
 
 TEST(ScopeCaption, TimeSpanWithOneDecimalAndGrouping) {
   test::WindowFixture w;
-  w.window.generator().enterFrequency(1000.0f);
+  w.window.route()(&Generator::enterFrequency, 1000.0f);
   EXPECT_EQ(w.form().lblGraph->text(), "15.6 ms");
-  w.window.generator().enterFrequency(1.0f);
+  w.window.route()(&Generator::enterFrequency, 1.0f);
   EXPECT_EQ(w.form().lblGraph->text(), "1,000.0 ms");
 }
 

@@ -225,7 +225,7 @@ TEST_F(ScreenReader, HearsNothingWhenARebuildChangesNothingItReads) {
   heard.clear();
   // The level knob's value entered again rebuilds the tone with the same frequency.
   const auto level = static_cast<std::int16_t>(std::lround(w.state().level * 100.0f));
-  for (int i = 0; i < 10; ++i) w.window.generator().levelChanged(level);
+  for (int i = 0; i < 10; ++i) w.window.route()(&Generator::levelChanged, level);
   for (QObject* control : std::initializer_list<QObject*>{
            w.form().ctDial1, w.form().LCDDisplay1, w.form().LCDDisplay2, w.form().picOsc}) {
     for (const auto& event : heard.events()) {
