@@ -113,8 +113,8 @@ void Generator::GenerateTone(float frequency, float level) {
 }
 
 void Generator::showTone(float hertz) {
-  view_.wheels = hertz;
   view_.frequency = roundHalfEven(static_cast<double>(hertz) * 10.0) / 10.0;
+  view_.wheels = static_cast<float>(view_.frequency);
   const float period = 1000.0f / hertz;
   view_.period = roundHalfEven(static_cast<double>(period) * 100.0) / 100.0;
   view_.trace = {hertz, state_.level, state_.shape, state_.ampFactor};

@@ -16,7 +16,7 @@ namespace vexa {
 // The five switch groups of the output selectors, in the order of GeneratorView::choice.
 enum class SwitchGroup { Shape, SampleRate, BufferLength, Attenuation, OnOff };
 
-// What the oscilloscope draws: the tone as it sounds now.
+// What the oscilloscope draws: the tone as it sounds now, its frequency unrounded.
 struct TraceInputs {
   float frequency = 0.0f;
   float level = 0.0f;
@@ -29,7 +29,7 @@ struct GeneratorView {
   std::string header;
 
   // --- what names the tone: while a sweep runs, the pitch that sounds ---
-  float wheels = 0.0f;     // the digit wheels and the frequency knob, hertz in tenths
+  float wheels = 0.0f;     // the digit wheels and the frequency knob: the read-out's hertz
   double frequency = 0.0;  // the frequency read-out, hertz to 0.1
   double period = 0.0;     // the period read-out, milliseconds to 0.01
   TraceInputs trace;
