@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QHash>
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
 
 #include "controls/Palette.h"
@@ -38,10 +37,7 @@ QWidget* makeLabel(const ControlRow& row, QWidget* parent) {
 QWidget* makeTextBox(const ControlRow& row, QWidget* parent) {
   auto* box = new QLineEdit(row.caption, parent);
   box->setAlignment(row.alignment);
-  if (row.look == Look::Digit) {
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-  }
+  if (row.look == Look::Digit) box->setReadOnly(true);
   return box;
 }
 
@@ -128,20 +124,33 @@ QWidget* makeStoredControl(const ControlRow& row, QWidget* parent) {
 
 QWidget* makeWidget(const ControlRow& row, QWidget* parent) {
   switch (row.kind) {
-    case ControlKind::Frame: return makeFrame(row, parent);
-    case ControlKind::Label: return makeLabel(row, parent);
-    case ControlKind::TextBox: return makeTextBox(row, parent);
-    case ControlKind::GraphicalButton: return makeButton(row, parent);
+    case ControlKind::Frame:
+      return makeFrame(row, parent);
+    case ControlKind::Label:
+      return makeLabel(row, parent);
+    case ControlKind::TextBox:
+      return makeTextBox(row, parent);
+    case ControlKind::GraphicalButton:
+      return makeButton(row, parent);
     case ControlKind::VScrollBar:
-    case ControlKind::HScrollBar: return makeScrollBar(row, parent);
-    case ControlKind::Image: return makeImage(row, parent);
-    case ControlKind::Line: return makeLine(row, parent);
-    case ControlKind::PictureBox: return makePictureBox(row, parent);
-    case ControlKind::Dial: return makeStoredControl<kyDial>(row, parent);
-    case ControlKind::Switch: return makeStoredControl<kySwitch>(row, parent);
-    case ControlKind::Led: return makeStoredControl<LED>(row, parent);
-    case ControlKind::Lcd: return makeStoredControl<LCDDisplay>(row, parent);
-    case ControlKind::Timer: break;
+    case ControlKind::HScrollBar:
+      return makeScrollBar(row, parent);
+    case ControlKind::Image:
+      return makeImage(row, parent);
+    case ControlKind::Line:
+      return makeLine(row, parent);
+    case ControlKind::PictureBox:
+      return makePictureBox(row, parent);
+    case ControlKind::Dial:
+      return makeStoredControl<kyDial>(row, parent);
+    case ControlKind::Switch:
+      return makeStoredControl<kySwitch>(row, parent);
+    case ControlKind::Led:
+      return makeStoredControl<LED>(row, parent);
+    case ControlKind::Lcd:
+      return makeStoredControl<LCDDisplay>(row, parent);
+    case ControlKind::Timer:
+      break;
   }
   return nullptr;
 }
@@ -157,46 +166,48 @@ QTimer& makeTimer(const ControlRow& row, QWidget& window) {
   return *timer;
 }
 
-// What a control does, if the tips name it: by its own name and index, or as an element of an
-// array whose tip covers every element.
-const char* tipFor(const ControlRow& row) {
-  for (const ControlTip& tip : controlTips()) {
-    if (std::strcmp(tip.name, row.name) == 0 && (tip.index == row.index || tip.index < 0)) {
-      return tip.tip;
-    }
-  }
-  return nullptr;
-}
-
-// The controls built so far by their object names, so that a container, a step of the tab
-// order or a field of the form is one look-up rather than a search of every control.
+// The controls built so far by their object names, so that a container, a label or a step of
+// the Tab order is one look-up rather than a search of every control.
 class BuiltControls {
  public:
   void add(QObject& control) { byName_.insert(control.objectName(), &control); }
 
   template <typename T>
-  T* find(const char* name, int index = -1) const {
-    T* found = qobject_cast<T*>(byName_.value(controlName(name, index)));
-    if (found == nullptr) throw std::logic_error(std::string("no control ") + name);
+  T* find(const QString& objectName) const {
+    T* found = qobject_cast<T*>(byName_.value(objectName));
+    if (found == nullptr) throw std::logic_error("no control " + objectName.toStdString());
     return found;
   }
 
-  template <typename T, std::size_t N>
-  void findArray(const char* name, std::array<T*, N>& out, int first = 0) const {
-    for (std::size_t i = 0; i < N; ++i) out[i] = find<T>(name, first + static_cast<int>(i));
+  template <typename T>
+  T* find(const char* name, int index = -1) const {
+    return find<T>(controlName(name, index));
   }
 
  private:
   QHash<QString, QObject*> byName_;
 };
 
+// What assistive technology is told beyond what a control tells of itself.
+void describe(QWidget& widget, const ControlRow& row) {
+  if (*row.accessibleName != '\0') widget.setAccessibleName(row.accessibleName);
+  if (auto* display = qobject_cast<LCDDisplay*>(&widget); display && *row.unit != '\0') {
+    display->setUnit(row.unit);
+    display->setAccessibleDescription(row.description);
+  }
+  if (auto* key = qobject_cast<kySwitch*>(&widget)) key->setGroupMember(true);
+}
+
 }  // namespace
 
 Form Form::build(QWidget& window) {
+  Form f;
   BuiltControls built;
   for (const ControlRow& row : formLayout()) {
     if (row.kind == ControlKind::Timer) {
-      built.add(makeTimer(row, window));
+      QTimer& timer = makeTimer(row, window);
+      built.add(timer);
+      if (row.member != nullptr) row.member(f, timer, row.index);
       continue;
     }
     QWidget* parent = *row.container == '\0' ? &window : built.find<QWidget>(row.container);
@@ -206,61 +217,31 @@ Form Form::build(QWidget& window) {
     widget->setGeometry(toPixels(row.twips));
     if (row.look == Look::Caption) widget->adjustSize();  // sized to its text
     widget->setVisible(row.visible);
-    if (const char* tip = tipFor(row)) widget->setToolTip(tip);
+    if (*row.tip != '\0') widget->setToolTip(row.tip);
+    // Neither Tab nor a click stops at a control outside the Tab order.
+    if (row.tab == 0) widget->setFocusPolicy(Qt::NoFocus);
+    describe(*widget, row);
     built.add(*widget);
+    if (row.member != nullptr) row.member(f, *widget, row.index);
   }
 
-  const auto order = tabOrder();
+  // What each legend or read-out belongs to, once every control is in place.
+  for (const ControlRow& row : formLayout()) {
+    if (row.labels == nullptr) continue;
+    auto* label = built.find<QLabel>(row.name, row.index);
+    QWidget* control = row.labels(f);
+    label->setBuddy(control);
+    if (row.readsOut) {
+      auto* knob = qobject_cast<kyDial*>(control);
+      if (knob == nullptr) throw std::logic_error(std::string(row.name) + " reads out no knob");
+      knob->setValueText([label] { return label->text(); });
+    }
+  }
+
+  const std::vector<QString> order = tabOrder();
   for (std::size_t i = 1; i < order.size(); ++i) {
     QWidget::setTabOrder(built.find<QWidget>(order[i - 1]), built.find<QWidget>(order[i]));
   }
-
-  Form f;
-  built.findArray("bttnShape", f.bttnShape);
-  built.findArray("bttnSamples", f.bttnSamples);
-  built.findArray("bttnBuffer", f.bttnBuffer);
-  built.findArray("bttnDB", f.bttnDB);
-  built.findArray("bttnOnOff", f.bttnOnOff);
-  f.ctDial2 = built.find<kyDial>("ctDial2");
-  f.lblVol = built.find<QLabel>("lblVol");
-  built.findArray("Image2", f.Image2);
-  f.bttnProg5 = built.find<QToolButton>("bttnProg", 5);
-  f.ctDial1 = built.find<kyDial>("ctDial1");
-  f.LCDDisplay1 = built.find<LCDDisplay>("LCDDisplay1");
-  f.LCDDisplay2 = built.find<LCDDisplay>("LCDDisplay2");
-  f.scrThousands = built.find<QScrollBar>("scrThousands");
-  f.scrHundreds = built.find<QScrollBar>("scrHundreds");
-  f.scrTens = built.find<QScrollBar>("scrTens");
-  f.scrUnits = built.find<QScrollBar>("scrUnits");
-  f.scrDecimal = built.find<QScrollBar>("scrDecimal");
-  f.txtThousands = built.find<QLineEdit>("txtThousands");
-  f.txtHundreds = built.find<QLineEdit>("txtHundreds");
-  f.txtTens = built.find<QLineEdit>("txtTens");
-  f.txtUnits = built.find<QLineEdit>("txtUnits");
-  f.txtDecimal = built.find<QLineEdit>("txtDecimal");
-  f.lblhead = built.find<QLabel>("lblhead");
-  f.picOsc = built.find<OscilloscopePanel>("picOsc");
-  f.lblGraph = built.find<QLabel>("lblGraph");
-  f.LED1 = built.find<LED>("LED1");
-  f.hscrolPercent = built.find<kyDial>("hscrolPercent");
-  f.lblWob = built.find<QLabel>("lblWob");
-  built.findArray("lblFreq", f.lblFreq);
-  f.HScroll1 = built.find<QScrollBar>("HScroll1");
-  f.Command2 = built.find<QToolButton>("Command2");
-  f.TimerWob = built.find<QTimer>("TimerWob");
-  f.chkChop = built.find<LED>("chkChop");
-  f.hscrChop = built.find<kyDial>("hscrChop");
-  f.HScroll2 = built.find<kyDial>("HScroll2");
-  f.lblChop = built.find<QLabel>("lblChop");
-  f.lblChopFrequency = built.find<QLabel>("lblChopFrequency");
-  f.hscMod = built.find<QScrollBar>("hscMod");
-  f.lblAmpMod = built.find<QLabel>("lblAmpMod");
-  f.tmrMod = built.find<QTimer>("tmrMod");
-  built.findArray("txtSweep", f.txtSweep);
-  f.cmbSweep = built.find<QToolButton>("cmbSweep");
-  f.cmbEndSweep = built.find<QToolButton>("cmbEndSweep");
-  f.lblSweepMessage = built.find<QLabel>("lblSweepMessage");
-  f.tmrSweep = built.find<QTimer>("tmrSweep");
   return f;
 }
 

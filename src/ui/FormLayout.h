@@ -1,16 +1,22 @@
 #pragma once
-// The main window's layout as data: every frame, label, text box, button, scroll bar, image,
-// line and custom control, with its name, array index, container, place and size in twips,
-// caption and look. Building the window walks this table; nothing else places widgets.
+// The main window as data: every frame, label, text box, button, scroll bar, image, line,
+// timer and custom control is one row, with its name, array index, container, place and size
+// in twips, caption and look, and what it means: its tip, its place in the Tab order, its name
+// for assistive technology, the control it labels, and the Form member that reaches it.
+// Building the window walks this table; nothing else places or describes widgets.
 // Immutable; any thread may read it.
 
 #include <QColor>
 #include <QRect>
 #include <QString>
+#include <QWidget>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace vexa {
+
+struct Form;
 
 enum class ControlKind {
   Frame,            // a captioned group box (or a borderless panel)
@@ -62,12 +68,17 @@ struct TimerSetting {
   int intervalMs = 0;  // 0: does not tick even when enabled
 };
 
+// Stores a built control in its Form member (at `index` for an array member).
+using FormBinding = void (*)(Form& form, QObject& control, int index);
+// Reads a control of a built Form.
+using FormControl = QWidget* (*)(const Form& form);
+
 struct ControlRow {
   const char* name;
-  int index;              // element of a control array, or -1
+  int index = -1;  // element of a control array, or -1
   ControlKind kind;
-  const char* container;  // the frame it sits in, or "" for the window
-  QRect twips;            // left, top, width, height relative to the container
+  const char* container = "";  // the frame it sits in, or "" for the window
+  QRect twips = {};            // left, top, width, height relative to the container
   Look look = Look::Plain;
   const char* caption = "";
   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
@@ -77,22 +88,25 @@ struct ControlRow {
   QColor color = {};  // a line's colour, or a button's face colour
   TimerSetting timer = {};
   bool startsOn = false;  // a switch stored as on
+
+  // --- what it means ---
+  const char* tip = "";             // what it does, as its tooltip
+  const char* accessibleName = "";  // for a control whose own text does not say what it is
+  int tab = 0;                      // its place in the Tab order from 1; 0: no focus at all
+  // A legend or read-out: the control it belongs to (its buddy; both are siblings, as the
+  // labelled-by relation expects).
+  FormControl labels = nullptr;
+  bool readsOut = false;  // the read-out its knob's value text is
+  const char* unit = "";  // an LCD display's unit and description
+  const char* description = "";
+  FormBinding member = nullptr;  // the Form member that reaches it, if any
 };
 
 // The window's controls in creation order (containers before their contents).
 std::span<const ControlRow> formLayout();
 
-// What a control does, shown as its tooltip; index -1 covers every element of an array.
-struct ControlTip {
-  const char* name;
-  int index;
-  const char* tip;
-};
-std::span<const ControlTip> controlTips();
-
-// The order Tab walks the controls: left to right, top to bottom, frame by frame (object
-// names as controlName gives them).
-std::span<const char* const> tabOrder();
+// The object names (as controlName gives them) in the order Tab walks them.
+std::vector<QString> tabOrder();
 
 // The window itself.
 inline constexpr const char* kWindowCaption = "Vexa Generator 1.0";

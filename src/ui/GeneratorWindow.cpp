@@ -13,7 +13,6 @@
 #include "frequency/FrequencyScale.h"
 #include "ui/ChopPanel.h"
 #include "ui/DigitalSelector.h"
-#include "ui/FormAccessibility.h"
 #include "ui/FormLayout.h"
 #include "ui/FormStyle.h"
 #include "ui/ModulationPanel.h"
@@ -26,8 +25,8 @@
 namespace vexa {
 
 GeneratorWindow::GeneratorWindow(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QWidget(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       beep_(&QApplication::beep) {
   installWindowAccessibility();
   // The class is GeneratorWindow; the window keeps its own name, which a knob shares.
@@ -40,7 +39,8 @@ GeneratorWindow::GeneratorWindow(QWidget* parent)
   setAutoFillBackground(true);
   setFixedSize(twipsToPixels(kClientTwips.width()), twipsToPixels(kClientTwips.height()));
   form_ = Form::build(*this);
-  describeForm(*this, form_, [this] {
+  // A screen reader hears the frequency knob as the frequency it names.
+  form_.ctDial1->setValueText([this] {
     return QString::fromStdString(formatFixed(generator_.state().frequency, 1)) + " Hz";
   });
   selector_ = new DigitalSelector(form_, route_, this);
@@ -81,8 +81,9 @@ void GeneratorWindow::routeEvents() {
   routeGroup(form_.bttnOnOff, &Generator::switchOnOff);
   connect(form_.ctDial2, &kyDial::DialChange, this,
           [this](qint16& nValue) { route_(&Generator::levelChanged, nValue); });
-  connect(form_.ctDial1, &kyDial::DialChange, this,
-          [this](qint16&) { route_(&Generator::enterFrequency, knobFrequency(form_.ctDial1->Value())); });
+  connect(form_.ctDial1, &kyDial::DialChange, this, [this](qint16&) {
+    route_(&Generator::enterFrequency, knobFrequency(form_.ctDial1->Value()));
+  });
   connect(form_.bttnProg5, &QToolButton::clicked, this, &GeneratorWindow::Exit);
 }
 

@@ -10,16 +10,26 @@
 namespace vexa {
 namespace {
 
+// Left to right, top to bottom, frame by frame, and round to the start again.
 TEST(KeyboardAccess, TabWalksEveryControlInOrder) {
+  const std::vector<QString> order = {
+      "ctDial1", "scrThousands", "scrHundreds", "scrTens", "scrUnits", "scrDecimal",
+      "bttnShape(0)", "bttnShape(1)", "bttnShape(2)", "bttnShape(3)",
+      "bttnSamples(0)", "bttnSamples(1)", "bttnSamples(2)", "bttnSamples(3)",
+      "bttnBuffer(0)", "bttnBuffer(1)", "bttnBuffer(2)", "bttnBuffer(3)",
+      "ctDial2", "bttnDB(0)", "bttnDB(1)", "bttnDB(2)", "bttnDB(3)",
+      "LED1", "hscrolPercent", "HScroll1", "Command2",
+      "chkChop", "hscrChop", "HScroll2", "hscMod",
+      "txtSweep(0)", "txtSweep(1)", "txtSweep(2)", "cmbSweep", "cmbEndSweep",
+      "bttnOnOff(0)", "bttnOnOff(1)", "bttnProg(5)", "ctDial1"};
   test::WindowFixture w;
   QApplication::setActiveWindow(&w.window);
-  const auto order = tabOrder();
-  auto* first = w.window.findChild<QWidget*>(order[0]);
-  first->setFocus(Qt::TabFocusReason);
+  w.window.findChild<QWidget*>(order[0])->setFocus(Qt::TabFocusReason);
   for (std::size_t i = 1; i < order.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_NE(QApplication::focusWidget(), nullptr);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), order[i]) << "after " << order[i - 1];
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), order[i])
+        << "after " << order[i - 1].toStdString();
   }
 }
 
@@ -42,10 +52,10 @@ TEST(KeyboardAccess, KeysTurnTheLevelKnobAndSpaceSwitchesOn) {
 
 TEST(KeyboardAccess, EveryControlSaysWhatItDoes) {
   test::WindowFixture w;
-  for (const char* name : tabOrder()) {
+  for (const QString& name : tabOrder()) {
     const auto* widget = w.window.findChild<QWidget*>(name);
-    ASSERT_NE(widget, nullptr) << name;
-    EXPECT_FALSE(widget->toolTip().isEmpty()) << name;
+    ASSERT_NE(widget, nullptr) << name.toStdString();
+    EXPECT_FALSE(widget->toolTip().isEmpty()) << name.toStdString();
   }
   EXPECT_EQ(w.form().ctDial2->toolTip(), "Output level");
   EXPECT_EQ(w.form().hscrolPercent->toolTip(), "Wobble depth");
