@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "controls/FocusScrollBar.h"
 #include "controls/Palette.h"
 #include "controls/PictureFile.h"
 #include "ui/DigitWheel.h"
@@ -75,8 +76,10 @@ QStyle& digitWheelStyle() {
 
 QWidget* makeScrollBar(const ControlRow& row, QWidget* parent) {
   const ScrollRange range = row.range.value_or(ScrollRange{});
-  QScrollBar* bar = range.maximumAtTop ? new DigitWheel(parent) : new QScrollBar(parent);
-  bar->setOrientation(row.kind == ControlKind::VScrollBar ? Qt::Vertical : Qt::Horizontal);
+  const Qt::Orientation orientation =
+      row.kind == ControlKind::VScrollBar ? Qt::Vertical : Qt::Horizontal;
+  QScrollBar* bar =
+      range.maximumAtTop ? new DigitWheel(parent) : new FocusScrollBar(orientation, parent);
   // A scroll bar's upper arrow always lowers its value. A wheel that shows its highest digit at
   // the top, raised by the upper arrow, therefore holds minus its digit (see wheelDigit).
   const int sign = range.maximumAtTop ? -1 : 1;

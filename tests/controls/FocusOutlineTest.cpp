@@ -1,5 +1,5 @@
-// The focus outline of the knob, the switch and the lamp: it shows only once the keyboard is in
-// use (focus by Tab, or a key pressed while focused), never for focus taken by a click or by
+// The focus outline of the knob, the switch, the lamp and the scroll bar: it shows only once the
+// keyboard is in use (focus by Tab, or a key pressed while focused), never for focus taken by a click or by
 // the window opening, and the switch's outline is whole, bottom edge included.
 #include <QApplication>
 #include <QImage>
@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "controls/FocusScrollBar.h"
 #include "controls/LED.h"
 #include "controls/kyDial.h"
 #include "controls/kySwitch.h"
@@ -90,7 +91,16 @@ INSTANTIATE_TEST_SUITE_P(
     Controls, FocusOutline,
     ::testing::Values(ControlCase{"kyDial", [](QWidget* host) { return new kyDial(host); }},
                       ControlCase{"kySwitch", [](QWidget* host) { return new kySwitch(host); }},
-                      ControlCase{"LED", [](QWidget* host) { return new LED(host); }}),
+                      ControlCase{"LED", [](QWidget* host) { return new LED(host); }},
+                      // At its maximum, so that Down moves nothing.
+                      ControlCase{"FocusScrollBar",
+                                  [](QWidget* host) {
+                                    auto* bar = new FocusScrollBar(Qt::Vertical, host);
+                                    bar->setRange(0, 10);
+                                    bar->setValue(10);
+                                    bar->resize(19, 80);
+                                    return bar;
+                                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The outline around the key: one pixel outside the 25 x 21 key at 2, 2 on all four sides,

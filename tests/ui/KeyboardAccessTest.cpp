@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "WindowFixture.h"
+#include "ui/DigitalSelector.h"
 #include "ui/FormLayout.h"
 
 namespace vexa {
@@ -31,6 +32,53 @@ TEST(KeyboardAccess, TabWalksEveryControlInOrder) {
     EXPECT_EQ(QApplication::focusWidget()->objectName(), order[i])
         << "after " << order[i - 1].toStdString();
   }
+}
+
+// Where focus is shows in the window itself, on every Tab stop as Tab reaches it (a digit box
+// covers the middle of its wheel, so the window is looked at, not the control alone).
+TEST(KeyboardAccess, EveryTabStopShowsWhereFocusIs) {
+  test::WindowFixture w;
+  QApplication::setActiveWindow(&w.window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+  const auto lookAt = [&w](const QWidget* control) {
+    const QRect area(control->mapTo(&w.window, QPoint(0, 0)), control->size());
+    return w.window.grab(area).toImage();
+  };
+  std::vector<QWidget*> stops;
+  std::vector<QImage> plain;
+  for (const QString& name : tabOrder()) {
+    stops.push_back(w.window.findChild<QWidget*>(name));
+    ASSERT_NE(stops.back(), nullptr) << name.toStdString();
+  }
+  stops.back()->setFocus(Qt::OtherFocusReason);  // Tab then reaches the first
+  for (const QWidget* control : stops) plain.push_back(lookAt(control));
+  for (std::size_t i = 0; i < stops.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), stops[i]);
+    EXPECT_NE(lookAt(stops[i]), plain[i])
+        << stops[i]->objectName().toStdString() << " looks the same with focus";
+  }
+}
+
+// A focused wheel takes a typed digit, as a spin box does, and the tone follows.
+TEST(KeyboardAccess, ATypedDigitSetsAFocusedWheel) {
+  struct Case {
+    QScrollBar* Form::*wheel;
+    char key;
+    float frequency;
+  };
+  test::WindowFixture w;
+  QApplication::setActiveWindow(&w.window);
+  for (const Case& c : {Case{&Form::scrHundreds, '4', 1400.0f}, Case{&Form::scrThousands, '0', 400.0f},
+                        Case{&Form::scrDecimal, '7', 400.7f}, Case{&Form::scrUnits, '9', 409.7f}}) {
+    QScrollBar* wheel = w.form().*c.wheel;
+    wheel->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(wheel, c.key);
+    EXPECT_EQ(wheelDigit(*wheel), c.key - '0') << c.key;
+    EXPECT_EQ(w.state().frequency, c.frequency) << c.key;
+  }
+  QTest::keyClick(w.form().scrUnits, 'x');
+  EXPECT_EQ(w.state().frequency, 409.7f) << "a letter sets nothing";
 }
 
 TEST(KeyboardAccess, KeysTurnTheLevelKnobAndSpaceSwitchesOn) {
