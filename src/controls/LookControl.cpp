@@ -14,7 +14,9 @@ LookControl::LookControl(QWidget* parent) : QWidget(parent), font_(font()) {
 
 void LookControl::keyPressEvent(QKeyEvent* event) {
   if (focusCue_.keyPressed()) update();
-  if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+  const bool pressKey = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+                        event->key() == Qt::Key_Enter;
+  if (pressKey && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
     if (!event->isAutoRepeat()) activate();
   } else {
     QWidget::keyPressEvent(event);

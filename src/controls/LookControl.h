@@ -32,6 +32,9 @@ class LookControl : public QWidget {
   qint16 BorderStyle() const { return borderStyle_; }
   void setBorderStyle(qint16 style);
 
+  // Does what a click does, for keys handled outside the control (a switch group's arrows).
+  void click() { activate(); }
+
  signals:
   // Tells the host that the stored property `name` changed.
   void propertyChanged(const QString& name);
@@ -43,8 +46,8 @@ class LookControl : public QWidget {
   // keyboard is in use (see FocusCue).
   explicit LookControl(QWidget* parent);
 
-  // What a click does; pressing Space on the focused control does the same, once per press
-  // (the repeats of a held key are ignored, so an effect does not flip on and off).
+  // What a click does; pressing Space or Return on the focused control does the same, once per
+  // press (the repeats of a held key are ignored, so an effect does not flip on and off).
   virtual void activate() = 0;
   // Whether paintEvent draws the focus outline.
   bool showsFocusOutline() const { return hasFocus() && focusCue_.shown(); }

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <array>
+#include <span>
 
 #include "controls/LCDDisplay.h"
 #include "controls/LED.h"
@@ -26,6 +27,10 @@ struct Form {
   // Output selectors.
   std::array<kySwitch*, 4> bttnShape{}, bttnSamples{}, bttnBuffer{}, bttnDB{};
   std::array<kySwitch*, 2> bttnOnOff{};
+  // The five groups in the generator's order: shape, sample rate, buffer, attenuation, on/off.
+  std::array<std::span<kySwitch* const>, 5> switchGroups() const {
+    return {bttnShape, bttnSamples, bttnBuffer, bttnDB, bttnOnOff};
+  }
   kyDial* ctDial2 = nullptr;
   QLabel* lblVol = nullptr;
   std::array<QLabel*, 2> Image2{};  // 0 the lit lamp, 1 the unlit one

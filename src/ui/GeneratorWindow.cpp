@@ -19,6 +19,7 @@
 #include "ui/OutputWatch.h"
 #include "ui/SweepBoxFilter.h"
 #include "ui/SweepPanel.h"
+#include "ui/SwitchGroupKeys.h"
 #include "ui/WindowAccessibility.h"
 #include "ui/WobbulationPanel.h"
 
@@ -44,6 +45,9 @@ GeneratorWindow::GeneratorWindow(QWidget* parent)
     return QString::fromStdString(formatFixed(generator_.state().frequency, 1)) + " Hz";
   });
   selector_ = new DigitalSelector(form_, route_, this);
+  for (std::size_t g = 0; g < switchKeys_.size(); ++g) {
+    switchKeys_[g] = new SwitchGroupKeys(form_.switchGroups()[g], this);
+  }
   new WobbulationPanel(form_, route_, this);
   new ChopPanel(form_, route_, this);
   new ModulationPanel(form_, route_, this);
@@ -125,8 +129,7 @@ void showValue(LCDDisplay* display, double value) {
   if (display->Value() != value) display->setValue(value);
 }
 
-template <typename Switches>
-void showChoice(const Switches& switches, int choice) {
+void showChoice(std::span<kySwitch* const> switches, int choice) {
   for (std::size_t i = 0; i < switches.size(); ++i) {
     const bool on = static_cast<int>(i) == choice;
     if (switches[i]->Value() != on) switches[i]->setValue(on);
@@ -152,11 +155,10 @@ void GeneratorWindow::render() {
   if (view.trace != shown_.trace) drawTrace(view.trace);
   showText(form_.lblVol, view.level);
 
-  showChoice(form_.bttnShape, view.choice[groupIndex(SwitchGroup::Shape)]);
-  showChoice(form_.bttnSamples, view.choice[groupIndex(SwitchGroup::SampleRate)]);
-  showChoice(form_.bttnBuffer, view.choice[groupIndex(SwitchGroup::BufferLength)]);
-  showChoice(form_.bttnDB, view.choice[groupIndex(SwitchGroup::Attenuation)]);
-  showChoice(form_.bttnOnOff, view.choice[groupIndex(SwitchGroup::OnOff)]);
+  for (std::size_t g = 0; g < switchKeys_.size(); ++g) {
+    showChoice(form_.switchGroups()[g], view.choice[g]);
+    switchKeys_[g]->followChoice();
+  }
   showVisible(form_.Image2[0], view.on);
   showVisible(form_.Image2[1], !view.on);
 

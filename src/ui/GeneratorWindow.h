@@ -16,6 +16,7 @@ namespace vexa {
 
 class DigitalSelector;
 class OutputWatch;
+class SwitchGroupKeys;
 
 class GeneratorWindow : public QWidget {
   Q_OBJECT
@@ -64,6 +65,7 @@ class GeneratorWindow : public QWidget {
   std::function<void()> beep_;
   // The window's parts with logic of their own; children of the window.
   DigitalSelector* selector_ = nullptr;
+  std::array<SwitchGroupKeys*, 5> switchKeys_{};  // one per switch group, in the view's order
   OutputWatch* outputWatch_ = nullptr;  // from load on
 };
 

@@ -79,7 +79,7 @@ TEST(DialKeyboard, KeysAndWheelRaiseDialChangeAndTheHandlerHasTheLastWord) {
   EXPECT_EQ(seen, (std::vector<int>{43, 44, 43}));
 }
 
-TEST(SwitchKeyboard, SpaceTogglesLikeAClick) {
+TEST(SwitchKeyboard, SpaceAndReturnToggleLikeAClick) {
   kySwitch key;
   QSignalSpy clicks(&key, &kySwitch::Click);
   QTest::keyClick(&key, Qt::Key_Space);
@@ -87,7 +87,10 @@ TEST(SwitchKeyboard, SpaceTogglesLikeAClick) {
   QTest::keyClick(&key, Qt::Key_Space);
   EXPECT_FALSE(key.Value());
   QTest::keyClick(&key, Qt::Key_Return);
-  EXPECT_EQ(clicks.count(), 2);
+  EXPECT_TRUE(key.Value());
+  QTest::keyClick(&key, Qt::Key_Return, Qt::ShiftModifier);
+  EXPECT_TRUE(key.Value()) << "a modified Return is not a press";
+  EXPECT_EQ(clicks.count(), 3);
   EXPECT_EQ(key.focusPolicy(), Qt::StrongFocus);
 }
 

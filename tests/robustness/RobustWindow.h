@@ -254,11 +254,7 @@ inline std::vector<std::string> brokenRules(RobustWindow& w, Depth depth = Depth
            1e-3,
        "the view names " + std::to_string(view.frequency) + " Hz for a tone of " +
            std::to_string(s.frequency));
-  const auto groups = std::array{std::span<kySwitch* const>(f.bttnShape),
-                                 std::span<kySwitch* const>(f.bttnSamples),
-                                 std::span<kySwitch* const>(f.bttnBuffer),
-                                 std::span<kySwitch* const>(f.bttnDB),
-                                 std::span<kySwitch* const>(f.bttnOnOff)};
+  const auto groups = f.switchGroups();
   for (std::size_t g = 0; g < groups.size(); ++g) {
     const auto& group = groups[g];
     const int chosen = view.choice[g];

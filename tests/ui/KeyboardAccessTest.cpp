@@ -5,24 +5,23 @@
 #include <gtest/gtest.h>
 
 #include "WindowFixture.h"
+#include "WindowReadings.h"
 #include "ui/DigitalSelector.h"
 #include "ui/FormLayout.h"
 
 namespace vexa {
 namespace {
 
-// Left to right, top to bottom, frame by frame, and round to the start again.
+// Left to right, top to bottom, frame by frame, and round to the start again; a switch group is
+// one stop, at the switch that is on.
 TEST(KeyboardAccess, TabWalksEveryControlInOrder) {
   const std::vector<QString> order = {
       "ctDial1", "scrThousands", "scrHundreds", "scrTens", "scrUnits", "scrDecimal",
-      "bttnShape(0)", "bttnShape(1)", "bttnShape(2)", "bttnShape(3)",
-      "bttnSamples(0)", "bttnSamples(1)", "bttnSamples(2)", "bttnSamples(3)",
-      "bttnBuffer(0)", "bttnBuffer(1)", "bttnBuffer(2)", "bttnBuffer(3)",
-      "ctDial2", "bttnDB(0)", "bttnDB(1)", "bttnDB(2)", "bttnDB(3)",
+      "bttnShape(0)", "bttnSamples(3)", "bttnBuffer(2)", "ctDial2", "bttnDB(0)",
       "LED1", "hscrolPercent", "HScroll1", "Command2",
       "chkChop", "hscrChop", "HScroll2", "hscMod",
       "txtSweep(0)", "txtSweep(1)", "txtSweep(2)", "cmbSweep", "cmbEndSweep",
-      "bttnOnOff(0)", "bttnOnOff(1)", "bttnProg(5)", "ctDial1"};
+      "bttnOnOff(0)", "bttnProg(5)", "ctDial1"};
   test::WindowFixture w;
   QApplication::setActiveWindow(&w.window);
   w.window.findChild<QWidget*>(order[0])->setFocus(Qt::TabFocusReason);
@@ -47,8 +46,9 @@ TEST(KeyboardAccess, EveryTabStopShowsWhereFocusIs) {
   std::vector<QWidget*> stops;
   std::vector<QImage> plain;
   for (const QString& name : tabOrder()) {
-    stops.push_back(w.window.findChild<QWidget*>(name));
-    ASSERT_NE(stops.back(), nullptr) << name.toStdString();
+    auto* control = w.window.findChild<QWidget*>(name);
+    ASSERT_NE(control, nullptr) << name.toStdString();
+    if (control->focusPolicy() & Qt::TabFocus) stops.push_back(control);
   }
   stops.back()->setFocus(Qt::OtherFocusReason);  // Tab then reaches the first
   for (const QWidget* control : stops) plain.push_back(lookAt(control));
@@ -79,6 +79,41 @@ TEST(KeyboardAccess, ATypedDigitSetsAFocusedWheel) {
   }
   QTest::keyClick(w.form().scrUnits, 'x');
   EXPECT_EQ(w.state().frequency, 409.7f) << "a letter sets nothing";
+}
+
+// Inside a switch group the arrows move to the next or previous switch, round at the ends, and
+// switch it on; Tab then stops at the new choice.
+TEST(KeyboardAccess, ArrowsMoveAndChooseWithinASwitchGroup) {
+  struct Case {
+    Qt::Key key;
+    int shape;
+  };
+  test::WindowFixture w;
+  QApplication::setActiveWindow(&w.window);
+  w.form().bttnShape[0]->setFocus(Qt::TabFocusReason);
+  for (const Case& c : {Case{Qt::Key_Down, 1}, Case{Qt::Key_Right, 2}, Case{Qt::Key_Down, 3},
+                        Case{Qt::Key_Down, 0}, Case{Qt::Key_Up, 3}, Case{Qt::Key_Left, 2}}) {
+    QTest::keyClick(QApplication::focusWidget(), c.key);
+    EXPECT_EQ(QApplication::focusWidget(), w.form().bttnShape[static_cast<std::size_t>(c.shape)]);
+    EXPECT_EQ(w.state().shape, c.shape);
+    EXPECT_EQ(test::switchesOn(w.form().bttnShape), std::vector<int>{c.shape});
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), w.form().bttnSamples[3]) << "the group was one stop";
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), w.form().bttnShape[2]) << "back to the choice";
+}
+
+// Return works a focused switch or lamp as Space does.
+TEST(KeyboardAccess, ReturnPressesAFocusedSwitchOrLamp) {
+  test::WindowFixture w;
+  QApplication::setActiveWindow(&w.window);
+  w.form().bttnOnOff[1]->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(w.form().bttnOnOff[1], Qt::Key_Return);
+  EXPECT_TRUE(w.buffer().isPlaying());
+  w.form().LED1->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(w.form().LED1, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_TRUE(w.window.generator().wobbling());
 }
 
 TEST(KeyboardAccess, KeysTurnTheLevelKnobAndSpaceSwitchesOn) {
