@@ -14,6 +14,7 @@
 #include "ui/FormLayout.h"
 #include "ui/FormProperties.h"
 #include "ui/FormStyle.h"
+#include "ui/MessageLabel.h"
 
 namespace vexa {
 
@@ -29,7 +30,8 @@ QWidget* makeFrame(const ControlRow& row, QWidget* parent) {
 }
 
 QWidget* makeLabel(const ControlRow& row, QWidget* parent) {
-  auto* label = new QLabel(row.caption, parent);
+  QLabel* label = row.look == Look::Message ? new MessageLabel(parent) : new QLabel(parent);
+  label->setText(row.caption);
   label->setAlignment(row.alignment);
   label->setWordWrap(true);
   return label;

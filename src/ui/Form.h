@@ -15,6 +15,7 @@
 #include "controls/LED.h"
 #include "controls/kyDial.h"
 #include "controls/kySwitch.h"
+#include "ui/MessageLabel.h"
 #include "ui/OscilloscopePanel.h"
 
 namespace vexa {
@@ -81,7 +82,7 @@ struct Form {
   std::array<QLineEdit*, 3> txtSweep{};
   QToolButton* cmbSweep = nullptr;
   QToolButton* cmbEndSweep = nullptr;
-  QLabel* lblSweepMessage = nullptr;
+  MessageLabel* lblSweepMessage = nullptr;
   QTimer* tmrSweep = nullptr;
 };
 

@@ -185,7 +185,7 @@ void GeneratorWindow::render() {
   }
   if (view.refusals != shown_.refusals) {
     beep_();
-    form_.lblSweepMessage->setText(QString::fromStdString(view.refusal));
+    form_.lblSweepMessage->announce(QString::fromStdString(view.refusal));
   }
   shown_ = view;
   emit rendered(view);

@@ -168,6 +168,42 @@ TEST_F(ScreenReader, HearsAClickOnASwitchAndWhatItChangedElsewhere) {
   EXPECT_EQ(heard.count(w.form().picOsc, QAccessible::DescriptionChanged), 1);
 }
 
+// A refusal is an alert that appears with its reason, each time, also when the same reason
+// comes again; the message going at the next input is not announced.
+TEST_F(ScreenReader, HearsARefusalAsAnAlert) {
+  QAccessibleInterface* message = of("lblSweepMessage");
+  EXPECT_EQ(message->role(), QAccessible::AlertMessage);
+  for (int time = 1; time <= 2; ++time) {
+    heard.clear();
+    QTest::keyClick(w.form().scrThousands, Qt::Key_Down);  // 1000.0 Hz would become 0.0 Hz
+    EXPECT_EQ(message->text(QAccessible::Name), "Frequency must be 0.1 to 9999.9 Hz");
+    EXPECT_EQ(heard.count(w.form().lblSweepMessage, QAccessible::ObjectShow), 1) << time;
+    EXPECT_EQ(w.state().frequency, 1000.0f);
+  }
+  heard.clear();
+  test::WindowFixture::click(w.form().bttnShape[1]);
+  EXPECT_EQ(message->text(QAccessible::Name), "");
+  EXPECT_EQ(heard.count(w.form().lblSweepMessage, QAccessible::ObjectShow), 0);
+}
+
+// Modulation at full speed moves nothing a screen reader reads but the picture's trace: a
+// second of it raises few events (a wheel set again to the digit it shows raises none).
+TEST_F(ScreenReader, ModulationAtFullSpeedRaisesFewEvents) {
+  w.form().hscMod->setValue(100);
+  ASSERT_TRUE(w.form().tmrMod->isActive());
+  heard.clear();
+  QTest::qWait(1000);
+  EXPECT_LE(heard.events().size(), 50u);
+  for (QObject* still : std::initializer_list<QObject*>{
+           w.form().scrThousands, w.form().txtThousands, w.form().ctDial1, w.form().LCDDisplay1}) {
+    for (const auto& event : heard.events()) {
+      if (event.type == QAccessible::Focus) continue;  // the window's first control
+      EXPECT_NE(event.object, still) << still->objectName().toStdString() << " event "
+                                     << event.type;
+    }
+  }
+}
+
 TEST_F(ScreenReader, HearsEachStepOfADraggedKnob) {
   heard.clear();
   w.turn(w.form().ctDial2, 5);
