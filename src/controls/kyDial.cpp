@@ -118,7 +118,7 @@ void kyDial::announceValue() {
   if (value_ == announcedValue_ && text == announcedText_) return;
   announcedValue_ = value_;
   announcedText_ = std::move(text);
-  notifyValueChanged(this, value_);
+  notifyValueChanged(this, quantityAt(value_));
 }
 
 void kyDial::showCell() {

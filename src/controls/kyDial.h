@@ -43,6 +43,13 @@ class kyDial : public QWidget {
   void setValueText(std::function<QString()> text);
   QString valueText() const;
 
+  // The quantity a position stands for (hertz, per cent, pulses per second: the unit is the
+  // knob's accessible description), which assistive technology reads as the knob's value; the
+  // position itself while the host supplies none. It must rise with the position.
+  using Quantity = std::function<double(qint16 position)>;
+  void setQuantity(Quantity quantity) { quantity_ = std::move(quantity); }
+  double quantityAt(qint16 position) const { return quantity_ ? quantity_(position) : position; }
+
   void initProperties();
   void readProperties(const PropertyBag& bag);
   void writeProperties(PropertyBag& bag) const;
@@ -77,6 +84,7 @@ class kyDial : public QWidget {
   int cell_ = 0;
   int wheelEighths_ = 0;  // wheel movement not yet a whole notch (high-resolution wheels)
   std::function<QString()> valueText_;
+  Quantity quantity_;
   qint16 announcedValue_ = 0;
   QString announcedText_;
   FocusCue focusCue_;

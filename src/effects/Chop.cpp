@@ -18,6 +18,9 @@ constexpr std::int16_t kPhaseMax = 100;
 constexpr int kTicksPerPulse = kGateTicksPerCycle;
 static_assert(kPhaseMax / kPhaseStep + 1 == kTicksPerPulse, "a cycle of phases is the gate's");
 
+// The mark share the mark-share knob's position sets.
+std::int16_t chopMarkOf(std::int16_t knobValue) { return roundToInt16(knobValue * 1.666); }
+
 }  // namespace
 
 std::uint8_t chopMarkMask(std::int16_t chopMark) {
@@ -28,17 +31,24 @@ std::uint8_t chopMarkMask(std::int16_t chopMark) {
   return mask;
 }
 
-std::string Chop::markChanged(std::int16_t knobValue) {
-  fields_.chopMark = roundToInt16(knobValue * 1.666);
+int chopSharePercent(std::int16_t knobValue) {
   // The share of the cycle that sounds: whole ticks of six, as the gate plays them.
-  const int marked = std::popcount(chopMarkMask(fields_.chopMark));
-  return formatSignPlace(roundToInt16(100.0 * marked / kTicksPerPulse)) + " %";
+  const int marked = std::popcount(chopMarkMask(chopMarkOf(knobValue)));
+  return roundToInt16(100.0 * marked / kTicksPerPulse);
+}
+
+int chopPulseRate(std::int16_t knobValue) {
+  // The slowest the gate runs is one pulse a second, and the read-out says what runs.
+  return std::max<int>(roundToInt16(knobValue / 6.0), 1);
+}
+
+std::string Chop::markChanged(std::int16_t knobValue) {
+  fields_.chopMark = chopMarkOf(knobValue);
+  return formatSignPlace(chopSharePercent(knobValue)) + " %";
 }
 
 std::string Chop::pulseChanged(std::int16_t knobValue) {
-  const std::int16_t rate = roundToInt16(knobValue / 6.0);
-  // The slowest the gate runs is one pulse a second, and the read-out says what runs.
-  fields_.chopRate = std::max(rate, std::int16_t{1});
+  fields_.chopRate = static_cast<std::int16_t>(chopPulseRate(knobValue));
   return formatFixed(fields_.chopRate, 0) + " Hz";
 }
 

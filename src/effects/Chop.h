@@ -30,6 +30,11 @@ struct ChopFields {
 // chop hands its gate to the sound buffer (Chop::gate()).
 std::uint8_t chopMarkMask(std::int16_t chopMark);
 
+// What the mark-share knob at `knobValue` (0 to 100) sounds: the whole per cent of the cycle
+// (whole ticks of six); and what the pulse knob there runs: pulses per second, at least 1.
+int chopSharePercent(std::int16_t knobValue);
+int chopPulseRate(std::int16_t knobValue);
+
 class Chop {
  public:
   // The mark-share knob moved to `knobValue` (0 to 100). Returns the caption of lblChop: the

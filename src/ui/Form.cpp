@@ -196,9 +196,10 @@ class BuiltControls {
 // What assistive technology is told beyond what a control tells of itself.
 void describe(QWidget& widget, const ControlRow& row) {
   if (*row.accessibleName != '\0') widget.setAccessibleName(row.accessibleName);
-  if (auto* display = qobject_cast<LCDDisplay*>(&widget); display && *row.unit != '\0') {
-    display->setUnit(row.unit);
-    display->setAccessibleDescription(row.description);
+  if (*row.description != '\0') widget.setAccessibleDescription(row.description);
+  if (auto* display = qobject_cast<LCDDisplay*>(&widget)) display->setUnit(row.unit);
+  if (auto* knob = qobject_cast<kyDial*>(&widget); knob && row.quantity) {
+    knob->setQuantity(row.quantity);
   }
   if (auto* key = qobject_cast<kySwitch*>(&widget)) key->setGroupMember(true);
 }

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "controls/Twips.h"
+#include "effects/Chop.h"
 #include "ui/Form.h"
 
 namespace vexa {
@@ -59,6 +60,12 @@ QWidget* widgetOf(const Form& form) {
 }
 
 const ScrollRange kDigitWheel{0, 9, 0, 1, true};
+
+// What the knobs' positions stand for (the frequency knob's, the window gives).
+double levelAt(qint16 position) { return position; }
+double depthAt(qint16 position) { return position / 100.0; }
+double markShareAt(qint16 position) { return chopSharePercent(position); }
+double pulseRateAt(qint16 position) { return chopPulseRate(position); }
 
 const std::array kLayout = {
     // Pictures and header.
@@ -138,6 +145,7 @@ const std::array kLayout = {
                .tip = "Frequency: a curved scale from 1 to 2205.9 Hz",
                .accessibleName = "Frequency",
                .tab = 1,
+               .description = "hertz",
                .member = bindTo<&Form::ctDial1>},
     ControlRow{.name = "LCDDisplay1",
                .kind = K::Lcd,
@@ -462,6 +470,8 @@ const std::array kLayout = {
                .tip = "Output level",
                .accessibleName = "Level",
                .tab = 19,
+               .description = "per cent of full scale",
+               .quantity = levelAt,
                .member = bindTo<&Form::ctDial2>},
     ControlRow{.name = "lblVol",
                .kind = K::Label,
@@ -497,6 +507,8 @@ const std::array kLayout = {
                .tip = "Wobble depth",
                .accessibleName = "Wobble depth",
                .tab = 25,
+               .description = "per cent of the rate, either way",
+               .quantity = depthAt,
                .member = bindTo<&Form::hscrolPercent>},
     ControlRow{.name = "lblWob",
                .kind = K::Label,
@@ -581,6 +593,8 @@ const std::array kLayout = {
                .tip = "Chop mark share",
                .accessibleName = "Chop mark share",
                .tab = 29,
+               .description = "per cent of each pulse",
+               .quantity = markShareAt,
                .member = bindTo<&Form::hscrChop>},
     ControlRow{.name = "HScroll2",
                .kind = K::Dial,
@@ -589,6 +603,8 @@ const std::array kLayout = {
                .tip = "Chop pulses per second",
                .accessibleName = "Chop pulses per second",
                .tab = 30,
+               .description = "pulses per second",
+               .quantity = pulseRateAt,
                .member = bindTo<&Form::HScroll2>},
     ControlRow{.name = "lblChop",
                .kind = K::Label,

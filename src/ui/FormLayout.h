@@ -14,6 +14,8 @@
 #include <span>
 #include <vector>
 
+#include "controls/kyDial.h"
+
 namespace vexa {
 
 struct Form;
@@ -97,8 +99,9 @@ struct ControlRow {
   // labelled-by relation expects).
   FormControl labels = nullptr;
   bool readsOut = false;  // the read-out its knob's value text is
-  const char* unit = "";  // an LCD display's unit and description
-  const char* description = "";
+  const char* unit = "";         // an LCD display's unit
+  const char* description = "";  // what a display shows, or the unit of a knob's quantity
+  double (*quantity)(qint16 position) = nullptr;  // what a knob's position stands for
   FormBinding member = nullptr;  // the Form member that reaches it, if any
 };
 

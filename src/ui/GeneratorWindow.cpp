@@ -40,9 +40,14 @@ GeneratorWindow::GeneratorWindow(QWidget* parent)
   setAutoFillBackground(true);
   setFixedSize(twipsToPixels(kClientTwips.width()), twipsToPixels(kClientTwips.height()));
   form_ = Form::build(*this);
-  // A screen reader hears the frequency knob as the frequency it names.
+  // A screen reader hears the frequency knob as the tone that plays, and its other positions as
+  // the frequencies of its scale.
   form_.ctDial1->setValueText([this] {
     return QString::fromStdString(formatFixed(generator_.state().frequency, 1)) + " Hz";
+  });
+  form_.ctDial1->setQuantity([this](qint16 position) -> double {
+    if (position == form_.ctDial1->Value()) return generator_.state().frequency;
+    return knobFrequency(position);
   });
   selector_ = new DigitalSelector(form_, route_, this);
   for (std::size_t g = 0; g < switchKeys_.size(); ++g) {

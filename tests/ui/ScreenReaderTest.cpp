@@ -168,6 +168,56 @@ TEST_F(ScreenReader, HearsAClickOnASwitchAndWhatItChangedElsewhere) {
   EXPECT_EQ(heard.count(w.form().picOsc, QAccessible::DescriptionChanged), 1);
 }
 
+struct Quantity {
+  const char* control;
+  double value, minimum, maximum;
+  const char* unit;  // the description
+};
+
+void PrintTo(const Quantity& q, std::ostream* os) { *os << q.control; }
+
+class KnobQuantity : public ScreenReader, public ::testing::WithParamInterface<Quantity> {};
+
+// A bridge that passes a value control's number and drops its value text still says what the
+// knob sets, not where it stands: the frequency knob is the tone that plays, in hertz.
+TEST_P(KnobQuantity, IsTheKnobsValueWithItsUnitInTheDescription) {
+  const Quantity& q = GetParam();
+  QAccessibleInterface* iface = of(q.control);
+  QAccessibleValueInterface* value = iface->valueInterface();
+  ASSERT_NE(value, nullptr);
+  EXPECT_NEAR(value->currentValue().toDouble(), q.value, 1e-3);
+  EXPECT_NEAR(value->minimumValue().toDouble(), q.minimum, 1e-3);
+  EXPECT_NEAR(value->maximumValue().toDouble(), q.maximum, 1e-3);
+  EXPECT_EQ(iface->text(QAccessible::Description), q.unit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtStart, KnobQuantity,
+    ::testing::Values(Quantity{"ctDial1", 1000.0, 1.0, 2205.9, "hertz"},
+                      Quantity{"ctDial2", 50.0, 0.0, 100.0, "per cent of full scale"},
+                      Quantity{"hscrolPercent", 0.0, 0.0, 1.0, "per cent of the rate, either way"},
+                      Quantity{"hscrChop", 50.0, 0.0, 100.0, "per cent of each pulse"},
+                      Quantity{"HScroll2", 5.0, 1.0, 17.0, "pulses per second"}),
+    [](const auto& info) { return std::string(info.param.control); });
+
+// Setting a quantity turns the knob to the position nearest it, and the window follows.
+TEST_F(ScreenReader, SetsAKnobByItsQuantity) {
+  heard.clear();
+  accessible(w.form().HScroll2)->valueInterface()->setCurrentValue(10.0);
+  EXPECT_EQ(w.form().lblChopFrequency->text(), "10 Hz");
+  EXPECT_EQ(accessible(w.form().HScroll2)->valueInterface()->currentValue().toDouble(), 10.0);
+  EXPECT_EQ(heard.events().empty(), false);
+  for (const auto& event : heard.events()) {
+    if (event.object == w.form().HScroll2 && event.type == QAccessible::ValueChanged) {
+      EXPECT_EQ(event.value.toDouble(), 10.0) << "the event carries the quantity";
+    }
+  }
+  accessible(w.form().ctDial1)->valueInterface()->setCurrentValue(440.0);
+  EXPECT_NEAR(w.state().frequency, 449.1, 0.05) << "the scale's step nearest 440 Hz";
+  EXPECT_NEAR(accessible(w.form().ctDial1)->valueInterface()->currentValue().toDouble(),
+              w.state().frequency, 1e-3);
+}
+
 // A refusal is an alert that appears with its reason, each time, also when the same reason
 // comes again; the message going at the next input is not announced.
 TEST_F(ScreenReader, HearsARefusalAsAnAlert) {

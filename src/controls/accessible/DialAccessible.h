@@ -1,8 +1,9 @@
 #pragma once
 // What a screen reader reads of a kyDial: a dial named by the window, whose value is the
-// position 0..100 in steps of 1 and whose value text is the quantity the knob sets, as the
-// window gives it ("1000.0 Hz", "50%"). Setting the value turns the knob as the user would:
-// DialChange is raised and the window follows. Owned by QAccessible's cache; UI thread only.
+// quantity the knob sets (see kyDial::setQuantity; its position where it has none) and whose
+// value text says it as the window does ("1000.0 Hz", "50%"). Setting a value turns the knob to
+// the position nearest it, as the user would: DialChange is raised and the window follows.
+// Owned by QAccessible's cache; UI thread only.
 
 #include "controls/accessible/SteppedValueAccessible.h"
 
@@ -18,6 +19,13 @@ class DialAccessible : public SteppedValueAccessible {
   int value() const override;
   void setValue(int value) override;
   QString valueText() const override;
+
+ public:
+  QVariant currentValue() const override;
+  void setCurrentValue(const QVariant& value) override;
+  QVariant maximumValue() const override;
+  QVariant minimumValue() const override;
+  QVariant minimumStepSize() const override;
 
  private:
   kyDial* dial() const;
