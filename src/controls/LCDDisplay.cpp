@@ -36,9 +36,11 @@ LCDDisplay::LCDDisplay(QWidget* parent)
   fitToDigits();
 }
 
-void LCDDisplay::setValue(double value) {
+void LCDDisplay::setValue(double value, bool announce) {
   value_ = value;
+  announce_ = announce;
   UpdateValue();
+  announce_ = true;
   emit propertyChanged(QStringLiteral("Value"));
 }
 
@@ -82,7 +84,7 @@ void LCDDisplay::UpdateValue() {
   // screen reader nothing new.
   if (places_ != before) {
     update();
-    notifyNameChanged(this);
+    if (announce_) notifyNameChanged(this);
   }
   if (shown.failed) emit Error();
 }

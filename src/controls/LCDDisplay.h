@@ -22,8 +22,9 @@ class LCDDisplay : public QWidget {
   explicit LCDDisplay(QWidget* parent = nullptr);
 
   double Value() const { return value_; }
-  // Stores the value and shows it.
-  void setValue(double value);
+  // Stores the value and shows it. A screen reader is told of new digits unless `announce` is
+  // false (a change nobody asked for, such as a sweep's step); it still reads them when it asks.
+  void setValue(double value, bool announce = true);
   // 0 none, 1 etched, 2 raised, 3 sunken, 4 one-pixel black outline; any other value none.
   // Setting it redraws the frame and fills every place with the leading character.
   qint32 BorderStyle() const { return borderStyle_; }
@@ -83,6 +84,7 @@ class LCDDisplay : public QWidget {
   // The frame drawn on the surface by the last ClearDisplay; LayoutDigits wipes it.
   qint32 drawnBorderStyle_ = 0;
   QString unit_;
+  bool announce_ = true;  // UpdateValue tells a screen reader of new digits
 };
 
 }  // namespace vexa

@@ -130,8 +130,8 @@ void showVisible(QWidget* widget, bool visible) {
   if (widget->isHidden() == visible) widget->setVisible(visible);
 }
 
-void showValue(LCDDisplay* display, double value) {
-  if (display->Value() != value) display->setValue(value);
+void showValue(LCDDisplay* display, double value, bool announce) {
+  if (display->Value() != value) display->setValue(value, announce);
 }
 
 void showChoice(std::span<kySwitch* const> switches, int choice) {
@@ -147,7 +147,7 @@ void showLamp(LED* lamp, bool lit) {
 
 }  // namespace
 
-void GeneratorWindow::render() {
+void GeneratorWindow::render(bool userCaused) {
   const GeneratorView& view = generator_.view();
   showText(form_.lblhead, QString::fromStdString(view.header).replace("\r\n", "\n"));
 
@@ -155,8 +155,8 @@ void GeneratorWindow::render() {
   selector_->SetDigitalSelector(view.wheels);
   const qint16 knob = knobPositionFor(view.wheels);
   if (form_.ctDial1->Value() != knob) form_.ctDial1->setValue(knob);
-  showValue(form_.LCDDisplay1, view.frequency);
-  showValue(form_.LCDDisplay2, view.period);
+  showValue(form_.LCDDisplay1, view.frequency, userCaused);
+  showValue(form_.LCDDisplay2, view.period, userCaused);
   if (view.trace != shown_.trace) drawTrace(view.trace);
   showText(form_.lblVol, view.level);
 

@@ -53,14 +53,15 @@ class GeneratorWindow : public QWidget {
   void routeEvents();
   void Exit();
   void centerform();
-  // Shows the generator's view.
-  void render();
+  // Shows the generator's view; a screen reader hears the read-outs change when the user
+  // caused it.
+  void render(bool userCaused = true);
   void drawTrace(const TraceInputs& trace);
 
   Form form_;
   FormClock clock_{form_};
   Generator generator_{clock_};
-  GeneratorRoute route_{generator_, [this] { render(); }};
+  GeneratorRoute route_{generator_, [this](bool userCaused) { render(userCaused); }};
   GeneratorView shown_;  // the view last rendered
   std::function<void()> beep_;
   // The window's parts with logic of their own; children of the window.

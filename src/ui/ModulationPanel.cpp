@@ -23,7 +23,7 @@ ModulationPanel::ModulationPanel(const Form& form, const GeneratorRoute& route,
   });
   // The output moves the envelope at the bar's speed (also while the thumb is dragged); the
   // timer only redraws what shows it.
-  connect(form.tmrMod, &QTimer::timeout, this, [route] { route(&Generator::modulationTick); });
+  connect(form.tmrMod, &QTimer::timeout, this, [route] { route.tick(&Generator::modulationTick); });
 }
 
 }  // namespace vexa

@@ -184,7 +184,7 @@ TEST_P(SelectorShows, TheFrequencyOfARebuildRoundedToATenth) {
   const GeneratorRoute& route = w.window.route();
   route(&Generator::startSweep, c.frequency, c.frequency, 1000);
   w.segment(4800);  // the tick's 100 ms on the output's clock
-  route(&Generator::sweepTick);
+  route.tick(&Generator::sweepTick);
   ASSERT_FALSE(w.window.generator().sweep().running());
   EXPECT_EQ(wheelDigits(w.form()), c.wheels);
   EXPECT_EQ(w.state().frequency, c.frequency) << "showing it leaves the frequency alone";

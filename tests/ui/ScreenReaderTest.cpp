@@ -218,6 +218,25 @@ TEST_F(ScreenReader, SetsAKnobByItsQuantity) {
               w.state().frequency, 1e-3);
 }
 
+// The read-outs announce the frequency the user set, not each step of a sweep; reading them
+// still gives the pitch of the moment.
+TEST_F(ScreenReader, HearsTheDisplaysChangeByHandNotBySweepSteps) {
+  const GeneratorRoute& route = w.window.route();
+  heard.clear();
+  route(&Generator::startSweep, 200.0f, 1000.0f, std::int64_t{40000});
+  for (int tick = 0; tick < 10; ++tick) {
+    w.segment(4800);
+    route.tick(&Generator::sweepTick);
+  }
+  EXPECT_EQ(text("LCDDisplay1", QAccessible::Name), "400 Hz") << "a second into 200 Hz/s";
+  EXPECT_EQ(heard.count(w.form().LCDDisplay1, QAccessible::NameChanged), 1)
+      << "once: the sweep's start, which the user caused";
+  heard.clear();
+  route(&Generator::enterFrequency, 440.0f);
+  EXPECT_EQ(heard.count(w.form().LCDDisplay1, QAccessible::NameChanged), 1);
+  EXPECT_EQ(heard.count(w.form().LCDDisplay2, QAccessible::NameChanged), 1);
+}
+
 // A refusal is an alert that appears with its reason, each time, also when the same reason
 // comes again; the message going at the next input is not announced.
 TEST_F(ScreenReader, HearsARefusalAsAnAlert) {
