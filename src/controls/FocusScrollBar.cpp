@@ -4,11 +4,14 @@
 #include <QPainter>
 
 #include "controls/FocusOutline.h"
+#include "controls/accessible/ControlAccessibility.h"
 
 namespace vexa {
 
 FocusScrollBar::FocusScrollBar(Qt::Orientation orientation, QWidget* parent)
-    : QScrollBar(orientation, parent) {}
+    : QScrollBar(orientation, parent) {
+  installControlAccessibility();
+}
 
 void FocusScrollBar::paintEvent(QPaintEvent* event) {
   QScrollBar::paintEvent(event);

@@ -1,9 +1,10 @@
 #pragma once
 // A scroll bar that shows the window's focus outline while it has keyboard focus, as the knobs,
 // switches and lamps do (see FocusCue): the style's own focus mark is not drawn on a scroll
-// bar. UI thread only.
+// bar. Assistive technology reads the quantity it sets. UI thread only.
 
 #include <QScrollBar>
+#include <functional>
 
 #include "controls/FocusCue.h"
 
@@ -15,6 +16,13 @@ class FocusScrollBar : public QScrollBar {
  public:
   explicit FocusScrollBar(Qt::Orientation orientation, QWidget* parent = nullptr);
 
+  // The quantity a position stands for (the unit is the bar's accessible description), which
+  // assistive technology reads as its value; the position itself while none is given. It must
+  // rise with the position.
+  using Quantity = std::function<double(int position)>;
+  void setQuantity(Quantity quantity) { quantity_ = std::move(quantity); }
+  double quantityAt(int position) const { return quantity_ ? quantity_(position) : position; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -23,6 +31,7 @@ class FocusScrollBar : public QScrollBar {
 
  private:
   FocusCue focusCue_;
+  Quantity quantity_;
 };
 
 }  // namespace vexa

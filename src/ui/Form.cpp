@@ -198,10 +198,10 @@ void describe(QWidget& widget, const ControlRow& row) {
   if (*row.accessibleName != '\0') widget.setAccessibleName(row.accessibleName);
   if (*row.description != '\0') widget.setAccessibleDescription(row.description);
   if (auto* display = qobject_cast<LCDDisplay*>(&widget)) display->setUnit(row.unit);
-  if (auto* knob = qobject_cast<kyDial*>(&widget); knob && row.quantity) {
-    knob->setQuantity(row.quantity);
-  }
   if (auto* key = qobject_cast<kySwitch*>(&widget)) key->setGroupMember(true);
+  if (row.quantity == nullptr) return;
+  if (auto* knob = qobject_cast<kyDial*>(&widget)) knob->setQuantity(row.quantity);
+  if (auto* bar = qobject_cast<FocusScrollBar*>(&widget)) bar->setQuantity(row.quantity);
 }
 
 }  // namespace

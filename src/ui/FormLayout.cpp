@@ -61,11 +61,14 @@ QWidget* widgetOf(const Form& form) {
 
 const ScrollRange kDigitWheel{0, 9, 0, 1, true};
 
-// What the knobs' positions stand for (the frequency knob's, the window gives).
-double levelAt(qint16 position) { return position; }
-double depthAt(qint16 position) { return position / 100.0; }
-double markShareAt(qint16 position) { return chopSharePercent(position); }
-double pulseRateAt(qint16 position) { return chopPulseRate(position); }
+// What the knobs' and the rate bar's positions stand for (the frequency knob's, the window
+// gives).
+double levelAt(int position) { return position; }
+double depthAt(int position) { return position / 100.0; }
+double markShareAt(int position) { return chopSharePercent(static_cast<std::int16_t>(position)); }
+double pulseRateAt(int position) { return chopPulseRate(static_cast<std::int16_t>(position)); }
+// The rate bar stands at tenths of the rate.
+double rateAt(int position) { return position * 10.0; }
 
 const std::array kLayout = {
     // Pictures and header.
@@ -557,6 +560,8 @@ const std::array kLayout = {
                .tip = "Playback rate",
                .accessibleName = "Playback rate",
                .tab = 26,
+               .description = "samples per second",
+               .quantity = rateAt,
                .member = bindTo<&Form::HScroll1>},
     ControlRow{.name = "Command2",
                .kind = K::GraphicalButton,

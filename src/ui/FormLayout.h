@@ -101,7 +101,7 @@ struct ControlRow {
   bool readsOut = false;  // the read-out its knob's value text is
   const char* unit = "";         // an LCD display's unit
   const char* description = "";  // what a display shows, or the unit of a knob's quantity
-  double (*quantity)(qint16 position) = nullptr;  // what a knob's position stands for
+  double (*quantity)(int position) = nullptr;  // what a knob's or bar's position stands for
   FormBinding member = nullptr;  // the Form member that reaches it, if any
 };
 

@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"txtSweep(0)", QAccessible::EditableText, "Start Freq.", "1000"},
         Reading{"txtSweep(1)", QAccessible::EditableText, "End Freq.", "1000"},
         Reading{"txtSweep(2)", QAccessible::EditableText, "Duration Sec.", "100"},
-        Reading{"HScroll1", QAccessible::ScrollBar, "Playback rate", "4800"},
+        Reading{"HScroll1", QAccessible::ScrollBar, "Playback rate", "48000"},
         Reading{"Command2", QAccessible::Button, "Reset playback rate", nullptr},
         Reading{"hscMod", QAccessible::ScrollBar, "Amplitude modulation", "0"},
         Reading{"picOsc", QAccessible::Graphic, "Oscilloscope", nullptr},
@@ -176,11 +176,12 @@ struct Quantity {
 
 void PrintTo(const Quantity& q, std::ostream* os) { *os << q.control; }
 
-class KnobQuantity : public ScreenReader, public ::testing::WithParamInterface<Quantity> {};
+class ControlQuantity : public ScreenReader, public ::testing::WithParamInterface<Quantity> {};
 
 // A bridge that passes a value control's number and drops its value text still says what the
-// knob sets, not where it stands: the frequency knob is the tone that plays, in hertz.
-TEST_P(KnobQuantity, IsTheKnobsValueWithItsUnitInTheDescription) {
+// control sets, not where it stands: the frequency knob is the tone that plays, in hertz; the
+// rate bar the playback rate, in samples per second.
+TEST_P(ControlQuantity, IsItsValueWithItsUnitInTheDescription) {
   const Quantity& q = GetParam();
   QAccessibleInterface* iface = of(q.control);
   QAccessibleValueInterface* value = iface->valueInterface();
@@ -192,16 +193,18 @@ TEST_P(KnobQuantity, IsTheKnobsValueWithItsUnitInTheDescription) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    AtStart, KnobQuantity,
+    AtStart, ControlQuantity,
     ::testing::Values(Quantity{"ctDial1", 1000.0, 1.0, 2205.9, "hertz"},
                       Quantity{"ctDial2", 50.0, 0.0, 100.0, "per cent of full scale"},
                       Quantity{"hscrolPercent", 0.0, 0.0, 1.0, "per cent of the rate, either way"},
                       Quantity{"hscrChop", 50.0, 0.0, 100.0, "per cent of each pulse"},
-                      Quantity{"HScroll2", 5.0, 1.0, 17.0, "pulses per second"}),
+                      Quantity{"HScroll2", 5.0, 1.0, 17.0, "pulses per second"},
+                      Quantity{"HScroll1", 48000.0, 4800.0, 96000.0, "samples per second"}),
     [](const auto& info) { return std::string(info.param.control); });
 
-// Setting a quantity turns the knob to the position nearest it, and the window follows.
-TEST_F(ScreenReader, SetsAKnobByItsQuantity) {
+// Setting a quantity turns the knob or moves the bar to the position nearest it, and the window
+// follows.
+TEST_F(ScreenReader, SetsAKnobOrBarByItsQuantity) {
   heard.clear();
   accessible(w.form().HScroll2)->valueInterface()->setCurrentValue(10.0);
   EXPECT_EQ(w.form().lblChopFrequency->text(), "10 Hz");
@@ -212,6 +215,8 @@ TEST_F(ScreenReader, SetsAKnobByItsQuantity) {
       EXPECT_EQ(event.value.toDouble(), 10.0) << "the event carries the quantity";
     }
   }
+  accessible(w.form().HScroll1)->valueInterface()->setCurrentValue(44104.0);
+  EXPECT_EQ(w.window.generator().soundBuffer()->getFrequency(), 44100) << "the nearest step";
   accessible(w.form().ctDial1)->valueInterface()->setCurrentValue(440.0);
   EXPECT_NEAR(w.state().frequency, 449.1, 0.05) << "the scale's step nearest 440 Hz";
   EXPECT_NEAR(accessible(w.form().ctDial1)->valueInterface()->currentValue().toDouble(),

@@ -1,11 +1,13 @@
 #include "controls/accessible/ControlAccessibility.h"
 
+#include "controls/FocusScrollBar.h"
 #include "controls/LCDDisplay.h"
 #include "controls/LED.h"
 #include "controls/accessible/AccessibleFactory.h"
 #include "controls/accessible/DialAccessible.h"
 #include "controls/accessible/LcdAccessible.h"
 #include "controls/accessible/LedAccessible.h"
+#include "controls/accessible/ScrollBarAccessible.h"
 #include "controls/accessible/SwitchAccessible.h"
 #include "controls/kyDial.h"
 #include "controls/kySwitch.h"
@@ -26,6 +28,9 @@ QAccessibleInterface* controlInterface(const QString& className, QObject* object
   }
   if (asksFor(className, LCDDisplay::staticMetaObject)) {
     return new LcdAccessible(static_cast<LCDDisplay*>(object));
+  }
+  if (asksFor(className, FocusScrollBar::staticMetaObject)) {
+    return new ScrollBarAccessible(static_cast<FocusScrollBar*>(object));
   }
   return nullptr;
 }
