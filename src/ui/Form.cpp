@@ -15,6 +15,8 @@
 #include "ui/FormProperties.h"
 #include "ui/FormStyle.h"
 #include "ui/MessageLabel.h"
+#include "ui/Panel.h"
+#include "ui/WindowAccessibility.h"
 
 namespace vexa {
 
@@ -25,7 +27,7 @@ QString controlName(const char* name, int index) {
 namespace {
 
 QWidget* makeFrame(const ControlRow& row, QWidget* parent) {
-  if (row.look == Look::Panel) return new QWidget(parent);  // borderless, caption not shown
+  if (row.look == Look::Panel) return new Panel(parent);  // borderless, caption not shown
   return new EtchedFrame(row.caption, parent);
 }
 
@@ -226,6 +228,7 @@ Form Form::build(QWidget& window) {
     if (*row.tip != '\0') widget->setToolTip(row.tip);
     // Neither Tab nor a click stops at a control outside the Tab order.
     if (row.tab == 0) widget->setFocusPolicy(Qt::NoFocus);
+    if (row.hidden) hideFromAccessibility(*widget);
     describe(*widget, row);
     built.add(*widget);
     if (row.member != nullptr) row.member(f, *widget, row.index);

@@ -63,29 +63,42 @@ const ScrollRange kDigitWheel{0, 9, 0, 1, true};
 
 // What the knobs' and the rate bar's positions stand for (the frequency knob's, the window
 // gives).
-double levelAt(int position) { return position; }
-double depthAt(int position) { return position / 100.0; }
-double markShareAt(int position) { return chopSharePercent(static_cast<std::int16_t>(position)); }
-double pulseRateAt(int position) { return chopPulseRate(static_cast<std::int16_t>(position)); }
+double levelAt(int position) {
+  return position;
+}
+double depthAt(int position) {
+  return position / 100.0;
+}
+double markShareAt(int position) {
+  return chopSharePercent(static_cast<std::int16_t>(position));
+}
+double pulseRateAt(int position) {
+  return chopPulseRate(static_cast<std::int16_t>(position));
+}
 // The rate bar stands at tenths of the rate.
-double rateAt(int position) { return position * 10.0; }
+double rateAt(int position) {
+  return position * 10.0;
+}
 
 const std::array kLayout = {
     // Pictures and header.
     ControlRow{.name = "Image4",
                .kind = K::Image,
                .twips = {240, 0, 11640, 645},
-               .picture = ":/window/banner.png"},
+               .picture = ":/window/banner.png",
+               .hidden = true},
     ControlRow{.name = "Image3",
                .index = 0,
                .kind = K::Image,
                .twips = {0, 0, 255, 8775},
-               .picture = ":/window/strip.png"},
+               .picture = ":/window/strip.png",
+               .hidden = true},
     ControlRow{.name = "Image3",
                .index = 1,
                .kind = K::Image,
                .twips = {11880, 0, 255, 8775},
-               .picture = ":/window/strip.png"},
+               .picture = ":/window/strip.png",
+               .hidden = true},
     ControlRow{.name = "lblhead",
                .kind = K::Label,
                .twips = {660, 90, 1875, 540},
@@ -252,14 +265,16 @@ const std::array kLayout = {
                .kind = K::Image,
                .twips = {330, 5430, 375, 285},
                .picture = ":/lamp/unlit.png",
-               .member = bindTo<&Form::Image2>},
+               .member = bindTo<&Form::Image2>,
+               .hidden = true},
     ControlRow{.name = "Image2",
                .index = 0,
                .kind = K::Image,
                .twips = {330, 5430, 390, 285},
                .picture = ":/lamp/lit.png",
                .visible = false,
-               .member = bindTo<&Form::Image2>},
+               .member = bindTo<&Form::Image2>,
+               .hidden = true},
     ControlRow{.name = "bttnOnOff",
                .index = 0,
                .kind = K::Switch,
@@ -683,17 +698,20 @@ const std::array kLayout = {
                .kind = K::Line,
                .container = "fraOsc",
                .twips = {120, 1440, 15, 360},
-               .color = QColor(255, 0, 0)},
+               .color = QColor(255, 0, 0),
+               .hidden = true},
     ControlRow{.name = "lin2",
                .kind = K::Line,
                .container = "fraOsc",
                .twips = {6090, 1440, 15, 360},
-               .color = QColor(255, 0, 0)},
+               .color = QColor(255, 0, 0),
+               .hidden = true},
     ControlRow{.name = "linGraph",
                .kind = K::Line,
                .container = "fraOsc",
                .twips = {120, 1680, 5970, 15},
-               .color = QColor(0, 0, 255)},
+               .color = QColor(0, 0, 255),
+               .hidden = true},
 
     // Digital selector: the wheels first, so each digit box sits on its wheel between the
     // wheel's arrows.
@@ -748,46 +766,53 @@ const std::array kLayout = {
                .twips = {30, 180, 250, 360},
                .look = L::Digit,
                .alignment = kCentre,
-               .member = bindTo<&Form::txtThousands>},
+               .member = bindTo<&Form::txtThousands>,
+               .hidden = true},
     ControlRow{.name = "txtHundreds",
                .kind = K::TextBox,
                .container = "Frame4",
                .twips = {300, 180, 250, 360},
                .look = L::Digit,
                .alignment = kCentre,
-               .member = bindTo<&Form::txtHundreds>},
+               .member = bindTo<&Form::txtHundreds>,
+               .hidden = true},
     ControlRow{.name = "txtTens",
                .kind = K::TextBox,
                .container = "Frame4",
                .twips = {570, 180, 250, 360},
                .look = L::Digit,
                .alignment = kCentre,
-               .member = bindTo<&Form::txtTens>},
+               .member = bindTo<&Form::txtTens>,
+               .hidden = true},
     ControlRow{.name = "txtUnits",
                .kind = K::TextBox,
                .container = "Frame4",
                .twips = {840, 180, 250, 360},
                .look = L::Digit,
                .alignment = kCentre,
-               .member = bindTo<&Form::txtUnits>},
+               .member = bindTo<&Form::txtUnits>,
+               .hidden = true},
     ControlRow{.name = "txtDecimal",
                .kind = K::TextBox,
                .container = "Frame4",
                .twips = {1200, 180, 250, 360},
                .look = L::Digit,
                .alignment = kCentre,
-               .member = bindTo<&Form::txtDecimal>},
+               .member = bindTo<&Form::txtDecimal>,
+               .hidden = true},
     ControlRow{.name = "Label1",
                .kind = K::Label,
                .container = "Frame4",
                .twips = {1140, 270, 45, 255},
                .look = L::Point,
-               .caption = "."},
+               .caption = ".",
+               .hidden = true},
     ControlRow{.name = "VScroll4",
                .kind = K::VScrollBar,
                .container = "Frame4",
                .twips = {390, 60, 255, 30},
-               .range = ScrollRange{0, 32767, 0, 1}},
+               .range = ScrollRange{0, 32767, 0, 1},
+               .hidden = true},
 };
 
 }  // namespace

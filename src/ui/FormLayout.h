@@ -103,6 +103,9 @@ struct ControlRow {
   const char* description = "";  // what a display shows, or the unit of a knob's quantity
   double (*quantity)(int position) = nullptr;  // what a knob's or bar's position stands for
   FormBinding member = nullptr;  // the Form member that reaches it, if any
+  // Left out of what assistive technology walks: decoration, a part another control reads out,
+  // or a control that does nothing.
+  bool hidden = false;
 };
 
 // The window's controls in creation order (containers before their contents).

@@ -2,12 +2,16 @@
 
 #include <QAccessibleWidget>
 
+#include <QGroupBox>
 #include "controls/accessible/AccessibleFactory.h"
 #include "ui/DigitWheel.h"
 #include "ui/DigitWheelAccessible.h"
+
+#include "ui/EtchedFrame.h"
 #include "ui/GeneratorWindow.h"
 #include "ui/MessageLabel.h"
 #include "ui/OscilloscopePanel.h"
+#include "ui/Panel.h"
 
 namespace vexa {
 
@@ -24,9 +28,51 @@ class MessageAccessible : public QAccessibleWidget {
   }
 };
 
+constexpr const char* kHidden = "vexaHiddenFromAccessibility";
+
+// A container whose children hidden from assistive technology are left out of its children.
+class ContainerAccessible : public QAccessibleWidget {
+ public:
+  ContainerAccessible(QWidget* container, QAccessible::Role role)
+      : QAccessibleWidget(container, role) {}
+
+  int childCount() const override { return static_cast<int>(shownChildren().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const QList<QWidget*> shown = shownChildren();
+    if (index < 0 || index >= shown.size()) return nullptr;
+    return QAccessible::queryAccessibleInterface(shown[index]);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child == nullptr) return -1;
+    return static_cast<int>(shownChildren().indexOf(qobject_cast<QWidget*>(child->object())));
+  }
+  QString text(QAccessible::Text type) const override {
+    if (type == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+      if (const auto* frame = qobject_cast<const QGroupBox*>(widget())) return frame->title();
+    }
+    return QAccessibleWidget::text(type);
+  }
+
+ private:
+  QList<QWidget*> shownChildren() const {
+    QList<QWidget*> shown;
+    for (QObject* child : widget()->children()) {
+      auto* w = qobject_cast<QWidget*>(child);
+      if (w != nullptr && !w->isWindow() && !hiddenFromAccessibility(*w)) shown.append(w);
+    }
+    return shown;
+  }
+};
+
 QAccessibleInterface* windowInterface(const QString& className, QObject* object) {
   if (asksFor(className, GeneratorWindow::staticMetaObject)) {
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return new ContainerAccessible(static_cast<QWidget*>(object), QAccessible::Window);
+  }
+  if (asksFor(className, EtchedFrame::staticMetaObject)) {
+    return new ContainerAccessible(static_cast<QWidget*>(object), QAccessible::Grouping);
+  }
+  if (asksFor(className, Panel::staticMetaObject)) {
+    return new ContainerAccessible(static_cast<QWidget*>(object), QAccessible::Client);
   }
   if (asksFor(className, DigitWheel::staticMetaObject)) {
     return new DigitWheelAccessible(static_cast<DigitWheel*>(object));
@@ -42,6 +88,16 @@ QAccessibleInterface* windowInterface(const QString& className, QObject* object)
 
 }  // namespace
 
-void installWindowAccessibility() { installFactoryOnce(&windowInterface); }
+void installWindowAccessibility() {
+  installFactoryOnce(&windowInterface);
+}
+
+void hideFromAccessibility(QWidget& widget) {
+  widget.setProperty(kHidden, true);
+}
+
+bool hiddenFromAccessibility(const QWidget& widget) {
+  return widget.property(kHidden).toBool();
+}
 
 }  // namespace vexa

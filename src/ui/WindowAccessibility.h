@@ -1,13 +1,21 @@
 #pragma once
 // Gives the window's own widget classes their accessible interfaces: the window itself (a
-// window, where a plain widget would be a mere filler), the digit wheels (spin boxes that read
+// window, where a plain widget would be a mere filler), its frames and panel (which, like the
+// window, leave out the children hidden from assistive technology), the digit wheels (spin boxes that read
 // their digit), the oscilloscope panel (a graphic, described by what it draws) and the message
 // line (an alert, named by its message). Installs,
 // once per program, the factory QAccessible asks when it first meets one of them; their
 // constructors call it. UI thread only.
 
+#include <QWidget>
+
 namespace vexa {
 
 void installWindowAccessibility();
+
+// Leaves `widget` out of what assistive technology walks through its container: decoration, or
+// a part another control reads out. The container must be the window, a frame or the panel.
+void hideFromAccessibility(QWidget& widget);
+bool hiddenFromAccessibility(const QWidget& widget);
 
 }  // namespace vexa

@@ -62,6 +62,28 @@ TEST_F(ScreenReader, ReachesOnlyNamedControls) {
   EXPECT_GT(reached, 0);
 }
 
+// Decoration, the unused scroll bar and the digit boxes (their wheels read the digit) are not in
+// the tree; nothing in it is an unnamed picture or filler (a plain area, as AT-SPI calls it).
+TEST_F(ScreenReader, WalksNoDecoration) {
+  std::set<QObject*> walked;
+  for (QAccessibleInterface* iface : tree()) {
+    walked.insert(iface->object());
+    if (iface->role() == QAccessible::Graphic || iface->role() == QAccessible::Client) {
+      EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty()) << nameOf(iface).toStdString();
+    }
+  }
+  for (const char* hidden : {"Image4", "Image3(0)", "Image3(1)", "Image2(0)", "Image2(1)", "lin1",
+                             "lin2", "linGraph", "VScroll4", "txtThousands", "txtDecimal",
+                             "Label1"}) {
+    auto* widget = w.window.findChild<QWidget*>(hidden);
+    ASSERT_NE(widget, nullptr) << hidden;
+    EXPECT_FALSE(walked.contains(widget)) << hidden;
+  }
+  for (const char* shown : {"picOsc", "lblGraph", "scrThousands", "bttnOnOff(1)", "Frame4"}) {
+    EXPECT_TRUE(walked.contains(w.window.findChild<QWidget*>(shown))) << shown;
+  }
+}
+
 struct Reading {
   const char* control;
   QAccessible::Role role;
