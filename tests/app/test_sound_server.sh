@@ -35,9 +35,14 @@ icon=$(sed -n 's/^Icon=//p' "$desktop")
 for driver in "" pulseaudio; do
   way=${driver:+through SDL\'s $driver driver}
   way=${way:-directly}
+  # SDL 2's PulseAudio driver leaves a sink query of its hot-plug thread allocated when it
+  # quits (libpulse's pa_context_get_sink_info_by_index): under the address sanitizer the leak
+  # check is off for that run, which is about names, not memory.
+  sanitizer=${ASAN_OPTIONS:-}
+  [ -n "$driver" ] && sanitizer=${sanitizer:+$sanitizer:}detect_leaks=0
   env -u SDL_AUDIO_DEVICE_APP_NAME -u SDL_AUDIO_DEVICE_STREAM_NAME \
       -u PULSE_PROP_application.icon_name -u PULSE_PROP -u SDL_AUDIODRIVER \
-      ${driver:+SDL_AUDIODRIVER=$driver} QT_QPA_PLATFORM=offscreen \
+      ${driver:+SDL_AUDIODRIVER=$driver} ASAN_OPTIONS="$sanitizer" QT_QPA_PLATFORM=offscreen \
       "$generator" >"$scratch/generator.log" 2>&1 &
   generator_pid=$!
   pids+=("$generator_pid")
