@@ -23,8 +23,7 @@ std::system_error lastError(const char* what) {
 
 }  // namespace
 
-StopSignals::StopSignals(std::function<void()> onStop, QObject* parent)
-    : QObject(parent), onStop_(std::move(onStop)) {
+StopSignals::StopSignals(QObject* parent) : QObject(parent) {
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets_) != 0) {
     throw lastError("the stop signals' socket pair");
   }
@@ -34,16 +33,14 @@ StopSignals::StopSignals(std::function<void()> onStop, QObject* parent)
   ::fcntl(sockets_[0], F_SETFL, ::fcntl(sockets_[0], F_GETFL) | O_NONBLOCK);
   handlerSocket.store(sockets_[1]);
 
-  notifier_ = new QSocketNotifier(sockets_[0], QSocketNotifier::Read, this);
-  connect(notifier_, &QSocketNotifier::activated, this, &StopSignals::readSignals);
-
   struct sigaction action {};
   action.sa_handler = &StopSignals::handle;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  // Neither call can fail for these two signals; the check keeps a surprise from going unseen.
+  // No call can fail for these signals; the check keeps a surprise from going unseen.
   if (::sigaction(SIGINT, &action, &previousInt_) != 0 ||
-      ::sigaction(SIGTERM, &action, &previousTerm_) != 0) {
+      ::sigaction(SIGTERM, &action, &previousTerm_) != 0 ||
+      ::sigaction(SIGHUP, &action, &previousHup_) != 0) {
     const std::system_error error = lastError("the stop signals' handler");
     release();
     throw error;
@@ -52,9 +49,17 @@ StopSignals::StopSignals(std::function<void()> onStop, QObject* parent)
 
 StopSignals::~StopSignals() { release(); }
 
+void StopSignals::watch(std::function<void()> onStop) {
+  onStop_ = std::move(onStop);
+  if (notifier_ != nullptr) return;
+  notifier_ = new QSocketNotifier(sockets_[0], QSocketNotifier::Read, this);
+  connect(notifier_, &QSocketNotifier::activated, this, &StopSignals::readSignals);
+}
+
 void StopSignals::release() {
   ::sigaction(SIGINT, &previousInt_, nullptr);
   ::sigaction(SIGTERM, &previousTerm_, nullptr);
+  ::sigaction(SIGHUP, &previousHup_, nullptr);
   handlerSocket.store(-1);
   delete notifier_;  // before its socket closes
   notifier_ = nullptr;

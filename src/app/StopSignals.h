@@ -1,12 +1,14 @@
 #pragma once
-// Turns SIGINT (Ctrl+C) and SIGTERM into an ordinary call on the UI thread, so the program can
-// end the way closing its window ends it. The signal handler only writes one byte into a
-// socket pair, which is safe in a signal handler; a QSocketNotifier on the other end reads it
-// in the Qt event loop and runs the callback there. A signal that comes before the loop runs
-// waits in the socket until it does.
+// Turns SIGINT (Ctrl+C), SIGTERM and SIGHUP (the terminal went away) into an ordinary call on
+// the UI thread, so the program can end the way closing its window ends it. The signal handler
+// only writes one byte into a socket pair, which is safe in a signal handler; a QSocketNotifier
+// on the other end reads it in the Qt event loop and runs the callback there. The handler is
+// in place from construction, which needs no QApplication, so main installs it first: a signal
+// that comes before watch() or before the loop runs waits in the socket until both are there.
 //
-// Threads: construct and destroy on the UI thread, after the QApplication; one at a time.
-// The handler may run on any thread. Destruction puts the signals' earlier handlers back.
+// Threads: construct and destroy on the UI thread; one at a time. watch() after the
+// QApplication exists. The handler may run on any thread. Destruction puts the signals' earlier
+// handlers back.
 
 #include <QObject>
 #include <csignal>
@@ -21,7 +23,9 @@ class StopSignals : public QObject {
 
  public:
   // Throws std::system_error when the socket pair or a handler cannot be set up.
-  explicit StopSignals(std::function<void()> onStop, QObject* parent = nullptr);
+  explicit StopSignals(QObject* parent = nullptr);
+  // From now on the event loop runs `onStop` for the signals that came and come.
+  void watch(std::function<void()> onStop);
   ~StopSignals() override;
   StopSignals(const StopSignals&) = delete;
   StopSignals& operator=(const StopSignals&) = delete;
@@ -37,6 +41,7 @@ class StopSignals : public QObject {
   QSocketNotifier* notifier_ = nullptr;  // a child; watches sockets_[0]
   struct sigaction previousInt_ {};
   struct sigaction previousTerm_ {};
+  struct sigaction previousHup_ {};
 };
 
 }  // namespace vexa

@@ -28,25 +28,42 @@ int reportFatal(const QString& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The stop signals are caught from the first moment; what they do waits for the window.
+  std::unique_ptr<vexa::StopSignals> stopSignals;
+  try {
+    stopSignals = std::make_unique<vexa::StopSignals>();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "vexa-generator: %s\n", e.what());
+    return 1;
+  }
   QApplication app(argc, argv);
   // Lets the desktop match the window to its installed entry and icon.
   QGuiApplication::setDesktopFileName("io.github.vexa.Generator");
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   vexa::installFontSubstitutes();
   vexa::GeneratorWindow window;
-  // Ctrl+C and SIGTERM close the window as the user would: the buffer is released, the output
-  // falls silent and the program ends with 0. SDL would otherwise take both signals for
-  // itself when its event subsystem starts, as quit events that nothing here reads.
+  // Ctrl+C, SIGTERM and SIGHUP close the window as the user would: the buffer is released,
+  // the output falls silent and the program ends with 0. Before the window has loaded (a
+  // signal during start-up waits for the loop) or while a start-up failure is shown, they end
+  // it with 1. SDL would otherwise take the signals for itself when its event subsystem
+  // starts, as quit events that nothing here reads.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  std::unique_ptr<vexa::StopSignals> stopSignals;
+  bool loaded = false;
+  stopSignals->watch([&window, &loaded] {
+    if (loaded) {
+      window.close();
+    } else {
+      QCoreApplication::exit(1);
+    }
+  });
   try {
-    stopSignals = std::make_unique<vexa::StopSignals>([&window] { window.close(); });
     window.load();
   } catch (const vexa::SoundDeviceError& e) {
     return reportFatal(QString("No sound output could be opened (%1).").arg(e.what()));
   } catch (const std::exception& e) {
     return reportFatal(QString("The generator could not start (%1).").arg(e.what()));
   }
+  loaded = true;
   window.show();
   return QApplication::exec();
 }

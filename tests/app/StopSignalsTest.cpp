@@ -1,4 +1,5 @@
-// SIGINT and SIGTERM reach the UI thread through the event loop, never inside the handler.
+// SIGINT, SIGTERM and SIGHUP reach the UI thread through the event loop, never inside the
+// handler, also when they come before the loop is watched.
 #include "app/StopSignals.h"
 
 #include <gtest/gtest.h>
@@ -11,14 +12,15 @@ namespace vexa {
 namespace {
 
 TEST(StopSignals, EachSignalRunsTheCallbackInTheLoopAndTheOldHandlerReturns) {
-  for (const int signal : {SIGINT, SIGTERM}) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     int calls = 0;
     {
-      StopSignals stop([&] {
+      StopSignals stop;
+      ASSERT_EQ(::raise(signal), 0);  // handled at once, on this thread, before anyone watches
+      stop.watch([&] {
         ++calls;
         QCoreApplication::exit(0);
       });
-      ASSERT_EQ(::raise(signal), 0);  // handled at once, on this thread
       EXPECT_EQ(calls, 0) << "the handler itself only wakes the loop";
       QTimer guard;  // a signal that never arrives ends the loop with 1
       guard.callOnTimeout([] { QCoreApplication::exit(1); });
