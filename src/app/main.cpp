@@ -27,7 +27,7 @@ int reportFatal(const QString& message) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int /*argc*/, char** argv) {
   // The stop signals are caught from the first moment; what they do waits for the window.
   std::unique_ptr<vexa::StopSignals> stopSignals;
   try {
@@ -36,7 +36,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vexa-generator: %s\n", e.what());
     return 1;
   }
-  QApplication app(argc, argv);
+  // The program takes no command line, and neither does the toolkit: Qt gets only the program's
+  // name, so its own options (-stylesheet FILE, -platform, -reverse...) change nothing. Its
+  // environment variables (QT_QPA_PLATFORM and the like) still work.
+  int toolkitArgc = 1;
+  char* toolkitArgv[] = {argv[0], nullptr};
+  QApplication app(toolkitArgc, toolkitArgv);
   // Lets the desktop match the window to its installed entry and icon.
   QGuiApplication::setDesktopFileName("io.github.vexa.Generator");
   QApplication::setStyle(QStyleFactory::create("Fusion"));

@@ -9,13 +9,16 @@ struct ProgramRun {
   QString errors;
 };
 
-ProgramRun runGenerator(const QString& audioDriver) {
+ProgramRun runGenerator(const QString& audioDriver, const QStringList& arguments = {},
+                        int runForMs = 0) {
   QProcess program;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("QT_QPA_PLATFORM", "offscreen");
   env.insert("SDL_AUDIODRIVER", audioDriver);
   program.setProcessEnvironment(env);
-  program.start(VEXA_GENERATOR_BINARY, {});
+  program.start(VEXA_GENERATOR_BINARY, arguments);
+  // A program that should keep running is stopped as a user would stop it.
+  if (runForMs > 0 && !program.waitForFinished(runForMs)) program.terminate();
   // A guard against a hang, far above the moment it should take to give up.
   if (!program.waitForFinished(20000)) {
     program.kill();
@@ -34,6 +37,17 @@ TEST(ProgramStart, WithoutASoundOutputItEndsAndSaysWhy) {
   EXPECT_TRUE(run.errors.contains("could not be opened:") ||
               run.errors.contains("could not start:"))
       << run.errors.toStdString();
+}
+
+// The toolkit takes none of its options from the command line: a platform that does not exist
+// and a style sheet that cannot be read change nothing, and the program runs until stopped.
+TEST(ProgramStart, TakesNoOptionsFromItsCommandLine) {
+  const ProgramRun run = runGenerator(
+      "dummy", {"-platform", "no-such-platform", "-stylesheet", "/no/such/file.qss", "-reverse"},
+      1500);
+  EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  EXPECT_FALSE(run.errors.contains("no-such-platform")) << run.errors.toStdString();
+  EXPECT_FALSE(run.errors.contains("file.qss")) << run.errors.toStdString();
 }
 
 }  // namespace
