@@ -35,8 +35,17 @@ needs() { grep -qxE -- "$1" <<<"$names" || fail "Depends lacks $2: $depends"; }
 needs 'libqt6widgets6' "Qt Widgets"
 needs 'libsdl2-[0-9.]+-[0-9]+' "SDL2"
 needs 'libc6' "the C library (dpkg-shlibdeps did not run?)"
-needs 'fonts-comic-neue' "the Comic Neue font"
-needs 'fonts-dejavu-core' "the DejaVu fonts"
+# Every face the window's fonts map to (installFontSubstitutes: Comic Sans MS to Comic Neue,
+# Tahoma to DejaVu Sans Condensed, else DejaVu Sans; bold and regular) comes from a package the
+# .deb depends on.
+for face in "Comic Neue" "Comic Neue:bold" "DejaVu Sans Condensed" "DejaVu Sans Condensed:bold" \
+            "DejaVu Sans"; do
+  file=$(fc-match -f '%{file}' "$face")
+  tr ',' '\n' <<<"$(fc-match -f '%{family}' "$face")" | grep -qxF "${face%%:*}" ||
+    fail "the face $face is not installed here (fc-match gives $file)"
+  package=$(dpkg -S "$file" | cut -d: -f1)
+  needs "$package" "$package, which holds the face $face"
+done
 
 # The program is executable inside the package, owned by root as dpkg expects.
 listing=$(dpkg-deb -c "$deb")
