@@ -6,12 +6,12 @@
 namespace vexa {
 
 DigitWheelAccessible::DigitWheelAccessible(DigitWheel* wheel)
-    : SteppedValueAccessible(wheel, QAccessible::SpinBox, 0, 9) {}
+    : SteppedValueAccessible(wheel, QAccessible::SpinBox) {}
 
 DigitWheel* DigitWheelAccessible::wheel() const { return static_cast<DigitWheel*>(widget()); }
 
-int DigitWheelAccessible::value() const { return wheelDigit(*wheel()); }
+int DigitWheelAccessible::position() const { return wheelDigit(*wheel()); }
 
-void DigitWheelAccessible::setValue(int value) { setWheelDigit(*wheel(), value); }
+void DigitWheelAccessible::setPosition(int position) { setWheelDigit(*wheel(), position); }
 
 }  // namespace vexa

@@ -15,8 +15,10 @@ class DigitWheelAccessible : public SteppedValueAccessible {
   explicit DigitWheelAccessible(DigitWheel* wheel);
 
  protected:
-  int value() const override;
-  void setValue(int value) override;
+  int position() const override;
+  void setPosition(int position) override;
+  int minimumPosition() const override { return 0; }
+  int maximumPosition() const override { return 9; }
 
  private:
   DigitWheel* wheel() const;

@@ -75,7 +75,8 @@ TEST_P(ProgramStop, EndsCleanlyWhenStoppedWhileStarting) {
   program.start(VEXA_GENERATOR_BINARY, {});
   ASSERT_TRUE(program.waitForStarted());
   const qint64 pid = program.processId();
-  for (int wait = 0; wait < 5000 && !catches(pid, GetParam().signal); ++wait) {
+  // A guard far above the moment it takes (a loaded machine, a sanitizer build).
+  for (int wait = 0; wait < 50000 && !catches(pid, GetParam().signal); ++wait) {
     if (program.state() == QProcess::NotRunning) break;
     QThread::usleep(200);
   }

@@ -282,14 +282,19 @@ TEST_F(ScreenReader, HearsARefusalAsAnAlert) {
   EXPECT_EQ(heard.count(w.form().lblSweepMessage, QAccessible::ObjectShow), 0);
 }
 
-// Modulation at full speed moves nothing a screen reader reads but the picture's trace: a
-// second of it raises few events (a wheel set again to the digit it shows raises none).
+// Modulation at full speed moves nothing a screen reader reads but the picture's trace: each of
+// its redraws raises at most one event (a wheel set again to the digit it shows raises none).
 TEST_F(ScreenReader, ModulationAtFullSpeedRaisesFewEvents) {
   w.form().hscMod->setValue(100);
   ASSERT_TRUE(w.form().tmrMod->isActive());
+  int redraws = 0;
+  QObject::connect(w.form().tmrMod, &QTimer::timeout, [&redraws] { ++redraws; });
   heard.clear();
   QTest::qWait(1000);
-  EXPECT_LE(heard.events().size(), 50u);
+  ASSERT_GT(redraws, 0);
+  std::size_t raised = 0;
+  for (const auto& event : heard.events()) raised += event.type == QAccessible::Focus ? 0 : 1;
+  EXPECT_LE(raised, static_cast<std::size_t>(redraws));
   for (QObject* still : std::initializer_list<QObject*>{
            w.form().scrThousands, w.form().txtThousands, w.form().ctDial1, w.form().LCDDisplay1}) {
     for (const auto& event : heard.events()) {

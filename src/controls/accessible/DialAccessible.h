@@ -1,9 +1,9 @@
 #pragma once
 // What a screen reader reads of a kyDial: a dial named by the window, whose value is the
-// quantity the knob sets (see kyDial::setQuantity; its position where it has none) and whose
-// value text says it as the window does ("1000.0 Hz", "50%"). Setting a value turns the knob to
-// the position nearest it, as the user would: DialChange is raised and the window follows.
-// Owned by QAccessible's cache; UI thread only.
+// quantity the knob sets (see kyDial::setQuantity; its position 0..100 where it has none) and
+// whose value text says it as the window does ("1000.0 Hz", "50%"). Setting a value turns the
+// knob to the position nearest it, as the user would: DialChange is raised and the window
+// follows. Owned by QAccessible's cache; UI thread only.
 
 #include "controls/accessible/SteppedValueAccessible.h"
 
@@ -16,16 +16,12 @@ class DialAccessible : public SteppedValueAccessible {
   explicit DialAccessible(kyDial* dial);
 
  protected:
-  int value() const override;
-  void setValue(int value) override;
+  int position() const override;
+  void setPosition(int position) override;
+  int minimumPosition() const override;
+  int maximumPosition() const override;
+  double quantityAt(int position) const override;
   QString valueText() const override;
-
- public:
-  QVariant currentValue() const override;
-  void setCurrentValue(const QVariant& value) override;
-  QVariant maximumValue() const override;
-  QVariant minimumValue() const override;
-  QVariant minimumStepSize() const override;
 
  private:
   kyDial* dial() const;

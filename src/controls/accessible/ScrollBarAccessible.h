@@ -4,25 +4,22 @@
 // none), in the unit its description names. Setting a value moves the bar to the position
 // nearest it, as a drag would. Owned by QAccessible's cache; UI thread only.
 
-#include <QAccessibleValueInterface>
-#include <QAccessibleWidget>
+#include "controls/accessible/SteppedValueAccessible.h"
 
 namespace vexa {
 
 class FocusScrollBar;
 
-class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+class ScrollBarAccessible : public SteppedValueAccessible {
  public:
   explicit ScrollBarAccessible(FocusScrollBar* bar);
 
-  void* interface_cast(QAccessible::InterfaceType type) override;
-  QString text(QAccessible::Text type) const override;
-
-  QVariant currentValue() const override;
-  void setCurrentValue(const QVariant& value) override;
-  QVariant maximumValue() const override;
-  QVariant minimumValue() const override;
-  QVariant minimumStepSize() const override;
+ protected:
+  int position() const override;
+  void setPosition(int position) override;
+  int minimumPosition() const override;
+  int maximumPosition() const override;
+  double quantityAt(int position) const override;
 
  private:
   FocusScrollBar* bar() const;

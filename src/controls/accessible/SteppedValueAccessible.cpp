@@ -1,12 +1,12 @@
 #include "controls/accessible/SteppedValueAccessible.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vexa {
 
-SteppedValueAccessible::SteppedValueAccessible(QWidget* control, QAccessible::Role role,
-                                               int minimum, int maximum)
-    : QAccessibleWidget(control, role), minimum_(minimum), maximum_(maximum) {}
+SteppedValueAccessible::SteppedValueAccessible(QWidget* control, QAccessible::Role role)
+    : QAccessibleWidget(control, role) {}
 
 void* SteppedValueAccessible::interface_cast(QAccessible::InterfaceType type) {
   if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
@@ -18,18 +18,44 @@ QString SteppedValueAccessible::text(QAccessible::Text type) const {
   return QAccessibleWidget::text(type);
 }
 
-QString SteppedValueAccessible::valueText() const { return QString::number(value()); }
+double SteppedValueAccessible::quantityAt(int position) const { return position; }
 
-QVariant SteppedValueAccessible::currentValue() const { return value(); }
+QString SteppedValueAccessible::valueText() const { return QString::number(quantityAt(position())); }
+
+QVariant SteppedValueAccessible::currentValue() const { return quantityAt(position()); }
 
 void SteppedValueAccessible::setCurrentValue(const QVariant& value) {
-  setValue(std::clamp(value.toInt(), minimum_, maximum_));
+  // The quantity rises with the position: the first position at or above the wanted quantity
+  // is found by halving, then whichever of it and the one below is nearer.
+  const double wanted = value.toDouble();
+  int low = minimumPosition();
+  int high = maximumPosition();
+  while (low < high) {
+    const int middle = low + (high - low) / 2;
+    if (quantityAt(middle) < wanted) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  if (low > minimumPosition() &&
+      std::abs(quantityAt(low - 1) - wanted) <= std::abs(quantityAt(low) - wanted)) {
+    --low;
+  }
+  setPosition(low);
 }
 
-QVariant SteppedValueAccessible::maximumValue() const { return maximum_; }
+QVariant SteppedValueAccessible::maximumValue() const { return quantityAt(maximumPosition()); }
 
-QVariant SteppedValueAccessible::minimumValue() const { return minimum_; }
+QVariant SteppedValueAccessible::minimumValue() const { return quantityAt(minimumPosition()); }
 
-QVariant SteppedValueAccessible::minimumStepSize() const { return 1; }
+QVariant SteppedValueAccessible::minimumStepSize() const {
+  double smallest = quantityAt(maximumPosition()) - quantityAt(minimumPosition());
+  for (int p = minimumPosition(); p < maximumPosition(); ++p) {
+    const double step = quantityAt(p + 1) - quantityAt(p);
+    if (step > 0.0) smallest = std::min(smallest, step);
+  }
+  return smallest;
+}
 
 }  // namespace vexa

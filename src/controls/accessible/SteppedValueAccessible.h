@@ -1,8 +1,10 @@
 #pragma once
-// The accessible side of a control whose value is a whole number from a fixed minimum to a
-// fixed maximum in steps of 1 (a knob position, a digit): the value interface, and the value
-// text, by default the number. A value set by assistive technology outside the range is taken
-// as the nearest end. Owned by QAccessible's cache; UI thread only.
+// The accessible side of a control whose position is a whole number from a minimum to a maximum
+// in steps of 1 (a knob position, a digit, a scroll bar's value): the value interface reads the
+// quantity a position stands for (by default the position itself), which must rise with the
+// position, and the value text, by default that quantity as a number. A value set by assistive
+// technology moves the control to the position whose quantity is nearest, the nearest end for
+// one outside the range. Owned by QAccessible's cache; UI thread only.
 
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
@@ -18,19 +20,19 @@ class SteppedValueAccessible : public QAccessibleWidget, public QAccessibleValue
   void setCurrentValue(const QVariant& value) override;
   QVariant maximumValue() const override;
   QVariant minimumValue() const override;
+  // The smallest change of quantity one step makes.
   QVariant minimumStepSize() const override;
 
  protected:
-  SteppedValueAccessible(QWidget* control, QAccessible::Role role, int minimum, int maximum);
+  SteppedValueAccessible(QWidget* control, QAccessible::Role role);
 
-  virtual int value() const = 0;
-  // Called with a value within the range.
-  virtual void setValue(int value) = 0;
+  virtual int position() const = 0;
+  // Called with a position within the range.
+  virtual void setPosition(int position) = 0;
+  virtual int minimumPosition() const = 0;
+  virtual int maximumPosition() const = 0;
+  virtual double quantityAt(int position) const;
   virtual QString valueText() const;
-
- private:
-  int minimum_;
-  int maximum_;
 };
 
 }  // namespace vexa
