@@ -37,7 +37,12 @@ void DigitalSelector::wheelChanged(Wheel wheel) {
   if (wheel == Hundreds && wheelDigit(*wheels_[Thousands]) == 0 && value == 0) {
     boxes_[Hundreds]->clear();
   }
+  const auto refusalsBefore = route_.view().refusals;
   ReadDigitalSelector();
+  const GeneratorView& shown = route_.view();
+  if (shown.refusals != refusalsBefore) {
+    emit turnRefused(*wheels_[wheel], QString::fromStdString(shown.refusal));
+  }
 }
 
 void DigitalSelector::ReadDigitalSelector() {

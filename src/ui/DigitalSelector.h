@@ -4,7 +4,8 @@
 // window then turns the wheels to show the tone that plays, guarded by `selectorUpdating_` so
 // that the wheels' own change handlers do not enter it again. A wheel reacts to its change notification only:
 // a dragged thumb changes the frequency once, on release; a value set to what it already is
-// notifies nothing. UI thread only; the widgets and the generator outlive it.
+// notifies nothing. A refused turn is reported with the wheel that made it. UI thread only; the
+// widgets and the generator outlive it.
 
 #include <QLineEdit>
 #include <QObject>
@@ -32,6 +33,11 @@ class DigitalSelector : public QObject {
   void SetDigitalSelector(float hertz);
   // Composes the frequency from the wheels and enters it into the generator.
   void ReadDigitalSelector();
+
+ signals:
+  // The generator refused the frequency that turning `wheel` composed, for `reason`; the wheels
+  // already show the tone that plays again.
+  void turnRefused(const QWidget& wheel, const QString& reason);
 
  private:
   enum Wheel { Thousands, Hundreds, Tens, Units, Decimal };

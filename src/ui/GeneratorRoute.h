@@ -24,6 +24,9 @@ class GeneratorRoute {
     render_(true);
   }
 
+  // What the window shows after the last routed event.
+  const GeneratorView& view() const { return generator_.view(); }
+
   // A timer's tick.
   void tick(void (Generator::*procedure)()) const {
     (generator_.*procedure)();

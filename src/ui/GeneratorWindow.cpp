@@ -17,6 +17,7 @@
 #include "ui/FormStyle.h"
 #include "ui/ModulationPanel.h"
 #include "ui/OutputWatch.h"
+#include "ui/RefusalBalloon.h"
 #include "ui/SweepBoxFilter.h"
 #include "ui/SweepPanel.h"
 #include "ui/SwitchGroupKeys.h"
@@ -50,6 +51,8 @@ GeneratorWindow::GeneratorWindow(QWidget* parent)
     return knobFrequency(position);
   });
   selector_ = new DigitalSelector(form_, route_, this);
+  balloon_ = new RefusalBalloon(*this);
+  connect(selector_, &DigitalSelector::turnRefused, balloon_, &RefusalBalloon::showBeside);
   for (std::size_t g = 0; g < switchKeys_.size(); ++g) {
     switchKeys_[g] = new SwitchGroupKeys(form_.switchGroups()[g], this);
   }
@@ -105,7 +108,10 @@ bool GeneratorWindow::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type == QEvent::MouseButtonPress || type == QEvent::KeyPress || type == QEvent::Wheel) {
     const auto* widget = qobject_cast<const QWidget*>(watched);
-    if (widget != nullptr && widget->window() == this) form_.lblSweepMessage->clear();
+    if (widget != nullptr && widget->window() == this) {
+      form_.lblSweepMessage->clear();
+      balloon_->hide();
+    }
   }
   return QWidget::eventFilter(watched, event);
 }

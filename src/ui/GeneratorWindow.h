@@ -16,6 +16,7 @@ namespace vexa {
 
 class DigitalSelector;
 class OutputWatch;
+class RefusalBalloon;
 class SwitchGroupKeys;
 
 class GeneratorWindow : public QWidget {
@@ -46,7 +47,7 @@ class GeneratorWindow : public QWidget {
  protected:
   // The unload event: the buffer is released and falls silent.
   void closeEvent(QCloseEvent* event) override;
-  // A refusal's message stays until the next input anywhere in the window.
+  // A refusal's message and balloon stay until the next input anywhere in the window.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -66,6 +67,7 @@ class GeneratorWindow : public QWidget {
   std::function<void()> beep_;
   // The window's parts with logic of their own; children of the window.
   DigitalSelector* selector_ = nullptr;
+  RefusalBalloon* balloon_ = nullptr;  // a refused wheel turn's reason, beside the wheels
   std::array<SwitchGroupKeys*, 5> switchKeys_{};  // one per switch group, in the view's order
   OutputWatch* outputWatch_ = nullptr;  // from load on
 };
