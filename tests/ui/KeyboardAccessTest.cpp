@@ -70,7 +70,8 @@ TEST(KeyboardAccess, ATypedDigitSetsAFocusedWheel) {
   test::WindowFixture w;
   QApplication::setActiveWindow(&w.window);
   for (const Case& c : {Case{&Form::scrHundreds, '4', 1400.0f}, Case{&Form::scrThousands, '0', 400.0f},
-                        Case{&Form::scrDecimal, '7', 400.7f}, Case{&Form::scrUnits, '9', 409.7f}}) {
+                        Case{&Form::scrDecimal, '7', 400.7f}, Case{&Form::scrUnits, '9', 409.7f},
+                        Case{&Form::scrTens, '2', 429.7f}}) {
     QScrollBar* wheel = w.form().*c.wheel;
     wheel->setFocus(Qt::TabFocusReason);
     QTest::keyClick(wheel, c.key);
@@ -78,7 +79,7 @@ TEST(KeyboardAccess, ATypedDigitSetsAFocusedWheel) {
     EXPECT_EQ(w.state().frequency, c.frequency) << c.key;
   }
   QTest::keyClick(w.form().scrUnits, 'x');
-  EXPECT_EQ(w.state().frequency, 409.7f) << "a letter sets nothing";
+  EXPECT_EQ(w.state().frequency, 429.7f) << "a letter sets nothing";
 }
 
 // Inside a switch group the arrows move to the next or previous switch, round at the ends, and
