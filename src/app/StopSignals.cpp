@@ -1,5 +1,7 @@
 #include "app/StopSignals.h"
 
+#include "app/ExitDeadline.h"
+
 #include <QSocketNotifier>
 #include <atomic>
 #include <cerrno>
@@ -74,6 +76,8 @@ void StopSignals::handle(int /*signal*/) {
     const char byte = 1;
     [[maybe_unused]] const auto written = ::write(socket, &byte, 1);
   }
+  // The event loop ends the program; should it be held up, the deadline does.
+  ExitDeadline::arm();
   errno = saved;
 }
 

@@ -5,6 +5,8 @@
 // on the other end reads it in the Qt event loop and runs the callback there. The handler is
 // in place from construction, which needs no QApplication, so main installs it first: a signal
 // that comes before watch() or before the loop runs waits in the socket until both are there.
+// A signal also arms the exit deadline (ExitDeadline), so that a UI thread held up elsewhere
+// cannot keep the program from ending.
 //
 // Threads: construct and destroy on the UI thread; one at a time. watch() after the
 // QApplication exists. The handler may run on any thread. Destruction puts the signals' earlier

@@ -7,6 +7,7 @@
 #include <exception>
 #include <memory>
 
+#include "app/ExitDeadline.h"
 #include "app/StopSignals.h"
 #include "audio/SoundDevice.h"
 #include "ui/FormStyle.h"
@@ -28,6 +29,7 @@ int reportFatal(const QString& message) {
 }  // namespace
 
 int main(int /*argc*/, char** argv) {
+  vexa::ExitDeadline::install();
   // The stop signals are caught from the first moment; what they do waits for the window.
   std::unique_ptr<vexa::StopSignals> stopSignals;
   try {
@@ -69,6 +71,11 @@ int main(int /*argc*/, char** argv) {
     return reportFatal(QString("The generator could not start (%1).").arg(e.what()));
   }
   loaded = true;
+  vexa::ExitDeadline::setCode(0);
   window.show();
-  return QApplication::exec();
+  const int code = QApplication::exec();
+  // Closing the sound output may wait on a sound server that no longer answers.
+  vexa::ExitDeadline::setCode(code);
+  vexa::ExitDeadline::arm();
+  return code;
 }

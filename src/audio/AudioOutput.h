@@ -18,6 +18,12 @@ class SoundDeviceError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A sound server took the connection but did not answer in time (it hangs, or was stopped).
+class SoundServerSilent : public SoundDeviceError {
+ public:
+  using SoundDeviceError::SoundDeviceError;
+};
+
 class AudioOutput {
  public:
   virtual ~AudioOutput() = default;

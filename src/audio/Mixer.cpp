@@ -383,6 +383,7 @@ void Mixer::renderSpan(float* out, int frames) noexcept {
 }
 
 void Mixer::render(float* out, int frames) noexcept {
+  framesAsked_.fetch_add(static_cast<std::uint64_t>(frames), std::memory_order_relaxed);
   const bool started = fadeLeft_ == 0 && takeBlock();
   takeSettings(started);
   followMotion();

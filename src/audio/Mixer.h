@@ -124,6 +124,9 @@ class Mixer {
   // Whether the output may rest: nothing is set to play and the audio thread has rendered a
   // whole period of silence since anything last sounded (ramps and crossfades done).
   bool quiet() const { return quiet_.load() && !playing_.load() && !motion_.moving(); }
+  // How many frames the output has asked for since the mixer was made: a count that stops
+  // growing while an output is open is an output that stopped asking (its server hangs).
+  std::uint64_t framesAsked() const { return framesAsked_.load(std::memory_order_relaxed); }
   // `wakeUp` is called (on the control thread) whenever the voice is set to play or a motion
   // starts, so that an output resting while it was quiet can start again first.
   void setWakeUp(std::function<void()> wakeUp) { wakeUp_ = std::move(wakeUp); }
@@ -211,6 +214,7 @@ class Mixer {
   std::atomic<std::int32_t> rate_{0};
   std::atomic<std::uint64_t> gateWord_{0};  // GateClock::encode, 0 for no gate
   std::atomic<bool> quiet_{false};          // written by the audio thread
+  std::atomic<std::uint64_t> framesAsked_{0};  // written by the audio thread
   LatestValue<Motion> motions_;
   // Written by the audio thread: the motion it runs, and where it stands.
   std::atomic<std::uint32_t> motionTaken_{0};

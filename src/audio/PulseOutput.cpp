@@ -123,7 +123,7 @@ void PulseOutput::await(const char* what, const std::function<Progress()>& progr
   if (timedOut_) {
     pa_threaded_mainloop_unlock(loop_);
     close();
-    throw SoundDeviceError(std::string(what) + ": the server did not answer within " +
+    throw SoundServerSilent(std::string(what) + ": the server did not answer within " +
                            std::to_string(kDeadlineMs / 1000) + " s");
   }
   fail(what);

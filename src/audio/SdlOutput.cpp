@@ -2,8 +2,13 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <cstring>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "audio/Mixer.h"
 #include "audio/StreamNames.h"
@@ -42,7 +47,7 @@ SdlOutput::SdlOutput() {
   wanted.channels = 1;
   wanted.samples = kWantedPeriod;
   wanted.callback = renderCallback;
-  wanted.userdata = this;
+  wanted.userdata = feed_.get();
   SDL_AudioSpec obtained{};
   // Opened paused: the callback starts only once the mixer suits the obtained format.
   deviceId_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
@@ -57,18 +62,55 @@ SdlOutput::SdlOutput() {
 }
 
 SdlOutput::~SdlOutput() {
-  SDL_CloseAudioDevice(deviceId_);  // waits for the audio thread to end
-  SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_EVENTS);
+  // SDL's lock of the device is held around every callback: once it is taken here, no call
+  // into the mixer runs or will run.
+  SDL_LockAudioDevice(deviceId_);
+  feed_->mixer = nullptr;
+  SDL_UnlockAudioDevice(deviceId_);
+  // A device left to close later still counts as open: its subsystems stay up for it.
+  if (closeWithinDeadline()) SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_EVENTS);
 }
 
-void SdlOutput::renderCallback(void* self, unsigned char* stream, int bytes) {
-  Mixer& mixer = *static_cast<SdlOutput*>(self)->mixer_;
-  const int frames = bytes / static_cast<int>(sizeof(float)) / mixer.channels();
-  mixer.render(reinterpret_cast<float*>(stream), frames);
+bool SdlOutput::closeWithinDeadline() {
+  struct Closing {
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool closed = false;
+  };
+  auto closing = std::make_shared<Closing>();
+  // The thread keeps the callback's feed alive for as long as the device may call back.
+  std::thread closer([closing, feed = feed_, id = deviceId_] {
+    SDL_CloseAudioDevice(id);  // waits for the device's audio thread to end
+    const std::lock_guard lock(closing->mutex);
+    closing->closed = true;
+    closing->ended.notify_one();
+  });
+  std::unique_lock lock(closing->mutex);
+  const bool closed = closing->ended.wait_for(lock, std::chrono::milliseconds(kCloseDeadlineMs),
+                                              [&] { return closing->closed; });
+  lock.unlock();
+  if (closed) {
+    closer.join();
+  } else {
+    closer.detach();
+  }
+  return closed;
+}
+
+void SdlOutput::renderCallback(void* feed, unsigned char* stream, int bytes) {
+  Mixer* mixer = static_cast<Feed*>(feed)->mixer;
+  if (mixer == nullptr) {
+    std::memset(stream, 0, static_cast<std::size_t>(bytes));
+    return;
+  }
+  const int frames = bytes / static_cast<int>(sizeof(float)) / mixer->channels();
+  mixer->render(reinterpret_cast<float*>(stream), frames);
 }
 
 void SdlOutput::start(Mixer& mixer) {
-  mixer_ = &mixer;
+  SDL_LockAudioDevice(deviceId_);
+  feed_->mixer = &mixer;
+  SDL_UnlockAudioDevice(deviceId_);
   SDL_PauseAudioDevice(deviceId_, 0);
 }
 

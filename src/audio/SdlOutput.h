@@ -5,6 +5,8 @@
 // whatever rate and channel count the device offers instead. The stream is named for the
 // sound server (see the constructor). Threads as in AudioOutput.
 
+#include <memory>
+
 #include "audio/AudioOutput.h"
 
 namespace vexa {
@@ -18,7 +20,12 @@ class SdlOutput final : public AudioOutput {
   // PULSE_PROP_application.icon_name to the process environment (setenv), so no other thread
   // may change the environment meanwhile.
   SdlOutput();
-  ~SdlOutput() override;  // closes the device (waiting for its thread) and the subsystems
+  // Closes the device and the subsystems. A device whose audio thread does not end within
+  // kCloseDeadlineMs (its sound server stopped answering) is left to close on a thread of its
+  // own whenever it can, and plays silence until then: the mixer is never called again once
+  // the destructor has returned.
+  ~SdlOutput() override;
+  static constexpr int kCloseDeadlineMs = 300;
 
   int rate() const override { return rate_; }
   int channels() const override { return channels_; }
@@ -27,12 +34,19 @@ class SdlOutput final : public AudioOutput {
   unsigned sdlId() const override { return deviceId_; }
 
  private:
-  static void renderCallback(void* self, unsigned char* stream, int bytes);
+  // What the audio callback reads, apart from the output so that it stays valid for a device
+  // left to close after the output is gone. Written only under SDL's lock of the device.
+  struct Feed {
+    Mixer* mixer = nullptr;  // none: silence
+  };
+  static void renderCallback(void* feed, unsigned char* stream, int bytes);
+  // Closes the device on a thread of its own; true when that has ended within the deadline.
+  bool closeWithinDeadline();
 
   unsigned deviceId_ = 0;
   int rate_ = 0;
   int channels_ = 0;
-  Mixer* mixer_ = nullptr;  // set before the device starts calling back
+  std::shared_ptr<Feed> feed_ = std::make_shared<Feed>();
 };
 
 }  // namespace vexa

@@ -11,13 +11,16 @@ namespace vexa {
 
 namespace {
 
-// The session's sound server straight, unless the user named one of SDL's drivers or no
-// server answers; an output that fails both ways reports SDL's reason.
+// The session's sound server straight, unless the user named one of SDL's drivers or there is
+// no server; an output that fails both ways reports SDL's reason. A server that is there but
+// silent is not handed to SDL, whose drivers would wait for it without end.
 std::unique_ptr<AudioOutput> openSystemOutput() {
   const char* driver = std::getenv("SDL_AUDIODRIVER");
   if (driver == nullptr || *driver == '\0') {
     try {
       return std::make_unique<PulseOutput>();
+    } catch (const SoundServerSilent&) {
+      throw;
     } catch (const SoundDeviceError&) {
       // No PulseAudio or PipeWire server in this session: SDL finds what there is.
     }

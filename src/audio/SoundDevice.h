@@ -55,6 +55,9 @@ class SoundDevice {
   // not open then is reported as lost. Nothing for an offline device.
   void restIfQuiet();
   bool resting() const { return resting_; }
+  // Whether an output is open and playing, so that it asks the mixer for frames all the time
+  // (Mixer::framesAsked grows): not offline, resting, or lost and not reopened.
+  bool outputOpen() const { return !offline_ && !resting_ && output_ != nullptr; }
   // Opens the default output again after a loss; the mixer, and with it every buffer with its
   // samples, play state, volume and rate, carries on. Throws SoundDeviceError when no output
   // can be opened; the device then stays silent and may be reopened later.

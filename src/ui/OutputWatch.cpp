@@ -1,16 +1,15 @@
 #include "ui/OutputWatch.h"
 
-#include <QMessageBox>
+#include "audio/Mixer.h"
 
 namespace vexa {
-
-namespace {
-constexpr int kCheckIntervalMs = 500;
-}  // namespace
 
 const char* const OutputWatch::kLostMessage =
     "The sound output was lost. Vexa Generator is opening the default output again and will "
     "carry on where it was.";
+const char* const OutputWatch::kStalledMessage =
+    "The sound output has stopped taking sound: its sound server does not answer. Vexa "
+    "Generator will carry on where it was when it does.";
 
 OutputWatch::OutputWatch(SoundDevice& device, QWidget& window)
     : QObject(&window), device_(device), window_(window) {
@@ -20,22 +19,50 @@ OutputWatch::OutputWatch(SoundDevice& device, QWidget& window)
 
 void OutputWatch::checkOutput() {
   device_.restIfQuiet();
-  if (!device_.outputLost()) return;
+  if (device_.outputLost()) {
+    tell(kLostMessage);
+    try {
+      device_.reopen();
+    } catch (const SoundDeviceError&) {
+      // Still no output: stay silent and try again at the next look.
+    }
+    return;
+  }
+  if (stalled()) {
+    tell(kStalledMessage);
+  } else if (idleLooks_ == 0) {
+    dismiss();
+  }
+}
+
+bool OutputWatch::stalled() {
+  const std::uint64_t asked = device_.mixer().framesAsked();
+  if (!device_.outputOpen() || asked != framesAsked_) {
+    framesAsked_ = asked;
+    idleLooks_ = 0;
+    return false;
+  }
+  ++idleLooks_;
+  return idleLooks_ >= kStalledLooks;
+}
+
+void OutputWatch::tell(const char* message) {
   if (!told_) {
     told_ = true;
-    auto* message = new QMessageBox(QMessageBox::Warning, window_.windowTitle(), kLostMessage,
-                                    QMessageBox::Ok, &window_);
-    message->setObjectName("outputLostMessage");
-    message->setAttribute(Qt::WA_DeleteOnClose);
-    message->setModal(false);
-    message->show();
+    message_ = new QMessageBox(QMessageBox::Warning, window_.windowTitle(), message,
+                               QMessageBox::Ok, &window_);
+    message_->setObjectName("outputLostMessage");
+    message_->setAttribute(Qt::WA_DeleteOnClose);
+    message_->setModal(false);
+    message_->show();
+  } else if (message_ != nullptr && message_->text() != message) {
+    message_->setText(message);
   }
-  try {
-    device_.reopen();
-    told_ = false;
-  } catch (const SoundDeviceError&) {
-    // Still no output: stay silent and try again at the next check.
-  }
+}
+
+void OutputWatch::dismiss() {
+  told_ = false;
+  if (message_ != nullptr) message_->close();
 }
 
 }  // namespace vexa

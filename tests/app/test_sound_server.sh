@@ -6,26 +6,7 @@
 set -euo pipefail
 generator=$1 desktop=$2
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-scratch=$(mktemp -d)
-pids=()
-# The program is killed outright if it outlives a failing check.
-cleanup() {
-  for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
-  { wait; } 2>/dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-# Waits up to ten seconds for COMMAND to succeed.
-await() {
-  for _ in $(seq 100); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "$0")/generator_process.sh"
 
 # The program speaks to the server directly, and through SDL's PulseAudio driver when the user
 # names it; both ways the stream carries the same names. Names the caller's environment may hold
@@ -40,19 +21,9 @@ for driver in "" pulseaudio; do
   # check is off for that run, which is about names, not memory.
   sanitizer=${ASAN_OPTIONS:-}
   [ -n "$driver" ] && sanitizer=${sanitizer:+$sanitizer:}detect_leaks=0
-  env -u SDL_AUDIO_DEVICE_APP_NAME -u SDL_AUDIO_DEVICE_STREAM_NAME \
-      -u PULSE_PROP_application.icon_name -u PULSE_PROP -u SDL_AUDIODRIVER \
-      ${driver:+SDL_AUDIODRIVER=$driver} ASAN_OPTIONS="$sanitizer" QT_QPA_PLATFORM=offscreen \
-      "$generator" >"$scratch/generator.log" 2>&1 &
-  generator_pid=$!
-  pids+=("$generator_pid")
+  start_generator "$generator" ${driver:+SDL_AUDIODRIVER=$driver} ASAN_OPTIONS="$sanitizer"
   # The stream is read as it is first seen: switched off, the program closes it again after
   # half a second or so, when its output rests.
-  inputs=
-  playing() {
-    inputs=$(pactl list sink-inputs)
-    grep -q '^Sink Input #' <<<"$inputs"
-  }
   await playing ||
     fail "no stream reached the server $way; the program said:"$'\n'"$(cat "$scratch/generator.log")"
 
