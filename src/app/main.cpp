@@ -4,6 +4,7 @@
 #include <QStyleFactory>
 #include <SDL.h>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 
@@ -26,6 +27,29 @@ int reportFatal(const QString& message) {
   return 1;
 }
 
+// An environment variable as a message names it: its value in quotes, or "not set".
+QString variable(const char* name) {
+  return qEnvironmentVariableIsSet(name) ? '"' + qEnvironmentVariable(name) + '"'
+                                         : QStringLiteral("not set");
+}
+
+// While the toolkit starts: a platform it cannot open is a fatal error, after which Qt would
+// abort with advice to reinstall. The program says what is wrong instead and ends with 1.
+// Everything else takes Qt's usual way.
+QtMessageHandler toolkitMessages = nullptr;
+void startingToolkit(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type != QtFatalMsg) {
+    toolkitMessages(type, context, message);
+    return;
+  }
+  std::fprintf(stderr,
+               "vexa-generator: there is no screen to show the window on (DISPLAY is %s, "
+               "WAYLAND_DISPLAY is %s, QT_QPA_PLATFORM is %s)\n",
+               qPrintable(variable("DISPLAY")), qPrintable(variable("WAYLAND_DISPLAY")),
+               qPrintable(variable("QT_QPA_PLATFORM")));
+  std::_Exit(1);
+}
+
 }  // namespace
 
 int main(int /*argc*/, char** argv) {
@@ -43,7 +67,9 @@ int main(int /*argc*/, char** argv) {
   // environment variables (QT_QPA_PLATFORM and the like) still work.
   int toolkitArgc = 1;
   char* toolkitArgv[] = {argv[0], nullptr};
+  toolkitMessages = qInstallMessageHandler(startingToolkit);
   QApplication app(toolkitArgc, toolkitArgv);
+  qInstallMessageHandler(toolkitMessages);
   // Lets the desktop match the window to its installed entry and icon.
   QGuiApplication::setDesktopFileName("io.github.vexa.Generator");
   QApplication::setStyle(QStyleFactory::create("Fusion"));

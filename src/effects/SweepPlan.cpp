@@ -54,7 +54,12 @@ SweepPlanResult planSweep(const SweepRequest& request) {
   if (halfTop < 1) return refuse(std::string(top) + " frequency must be at least 1.5 Hz");
   plan.frequency = static_cast<float>(halfTop);
 
-  if (request.duration <= 0) return refuse("Duration must be above 0 s");
+  // Empty, non-numeric and out-of-range text all read as 0.
+  constexpr std::int64_t kUnitsPerSecond = 10'000;
+  if (request.duration <= 0 || request.duration > kLongestSweepSeconds * kUnitsPerSecond) {
+    return refuse("Duration must be a whole number of seconds from 1 to " +
+                  std::to_string(kLongestSweepSeconds));
+  }
   plan.ticks = static_cast<float>(request.duration / kDurationUnitsPerTick);
 
   // The rates at which the tone built sounds at the start and at the end. For an even whole

@@ -20,6 +20,8 @@ namespace vexa {
 // Interval of the sweep timer, milliseconds; the duration in seconds times 10 is the
 // requested number of ticks.
 inline constexpr int kSweepIntervalMs = 100;
+// The longest sweep, seconds: what the duration box's nine digits hold.
+inline constexpr std::int64_t kLongestSweepSeconds = 999'999'999;
 
 struct SweepRequest {
   float sweepStart = 0.0f;        // start box, Hz
@@ -43,7 +45,7 @@ struct SweepPlan {
 
 struct SweepPlanResult {
   std::optional<SweepPlan> plan;  // set when the sweep can run
-  std::string refusal;            // otherwise why not, e.g. "Duration must be above 0 s"
+  std::string refusal;            // otherwise why not, e.g. "Start frequency must be above 0"
 };
 
 SweepPlanResult planSweep(const SweepRequest& request);

@@ -1,6 +1,10 @@
 #include "ui/SweepBoxFilter.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QValidator>
 #include <algorithm>
 #include <string>
 
@@ -16,13 +20,15 @@ constexpr int kDurationBox = 2;
 
 // The character codes a key would type, in order: Backspace and Enter as their codes, every
 // UTF-16 unit of a text (an emoji is two, an input method may send several characters at
-// once). Empty for a key that types nothing of its own: editing keys, shortcuts, Tab.
+// once), with Alt or Meta held too (Alt+7 types a 7 into a line edit). Empty for a key that
+// types nothing of its own: editing keys, Tab, and the shortcuts made with Ctrl (paste), whose
+// text the box's validator sees instead.
 std::u16string keyCodes(const QKeyEvent& key) {
   if (key.key() == Qt::Key_Backspace) return std::u16string(1, kKeyBackspace);
   if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
     return std::u16string(1, kKeyEnter);
   }
-  if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return {};
+  if (key.modifiers() & Qt::ControlModifier) return {};
   const QString text = key.text();
   const bool control = std::all_of(text.begin(), text.end(), [](QChar c) {
     return c.category() == QChar::Other_Control;
@@ -43,25 +49,73 @@ bool acceptsAll(std::u16string text, int caret, const std::u16string& codes, boo
   return true;
 }
 
+// The text an event would put into a box, and where: typed keys, a paste with the keyboard, an
+// input method's commit (composed and dead-key characters among them). Empty for an event that
+// inserts nothing.
+struct Arrival {
+  std::u16string codes;
+  int caret = 0;
+};
+
+Arrival arrivalOf(QLineEdit& box, QEvent& event) {
+  const int caret = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
+  switch (event.type()) {
+    case QEvent::KeyPress: {
+      const auto& key = static_cast<const QKeyEvent&>(event);
+      if (key.matches(QKeySequence::Paste)) {
+        return {QGuiApplication::clipboard()->text().toStdU16String(), caret};
+      }
+      return {keyCodes(key), caret};
+    }
+    case QEvent::InputMethod:
+      return {static_cast<const QInputMethodEvent&>(event).commitString().toStdU16String(), caret};
+    default:
+      return {};
+  }
+}
+
+// The same rules as a whole-text check, for the ways in that no event shows beforehand (the
+// context menu's Paste, a drop): the box takes a new text only if typing it key by key would
+// have been let through, and refuses it silently. Text set by the program stands as it is.
+class RuleValidator : public QValidator {
+ public:
+  RuleValidator(bool duration, QObject* parent) : QValidator(parent), duration_(duration) {}
+
+  State validate(QString& input, int& /*pos*/) const override {
+    // A control character would replay as a key (Backspace, Enter) rather than as text.
+    const bool control = std::any_of(input.begin(), input.end(), [](QChar c) {
+      return c.category() == QChar::Other_Control;
+    });
+    return !control && acceptsAll(u"", 0, input.toStdU16String(), duration_) ? Acceptable
+                                                                              : Invalid;
+  }
+
+ private:
+  bool duration_;
+};
+
 }  // namespace
 
 SweepBoxFilter::SweepBoxFilter(const std::array<QLineEdit*, 3>& txtSweep,
                                std::function<void()> beep, QObject* parent)
     : QObject(parent), boxes_(txtSweep), beep_(std::move(beep)) {
-  for (QLineEdit* box : boxes_) box->installEventFilter(this);
+  for (std::size_t i = 0; i < boxes_.size(); ++i) {
+    QLineEdit* box = boxes_[i];
+    box->installEventFilter(this);
+    box->setValidator(new RuleValidator(static_cast<int>(i) == kDurationBox, box));
+  }
 }
 
 bool SweepBoxFilter::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return false;
-  const int index = static_cast<int>(std::find(boxes_.begin(), boxes_.end(), watched) - boxes_.begin());
-  if (index >= static_cast<int>(boxes_.size())) return false;
-  const std::u16string codes = keyCodes(static_cast<const QKeyEvent&>(*event));
-  if (codes.empty()) return false;
-
-  const QLineEdit& box = *boxes_[static_cast<std::size_t>(index)];
-  const int caret = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
-  if (acceptsAll(box.text().toStdU16String(), caret, codes, index == kDurationBox)) return false;
+  const auto found = std::find(boxes_.begin(), boxes_.end(), watched);
+  if (found == boxes_.end()) return false;
+  QLineEdit& box = **found;
+  const Arrival arrival = arrivalOf(box, *event);
+  if (arrival.codes.empty()) return false;
+  const bool duration = found - boxes_.begin() == kDurationBox;
+  if (acceptsAll(box.text().toStdU16String(), arrival.caret, arrival.codes, duration)) return false;
   beep_();
+  event->ignore();
   return true;
 }
 

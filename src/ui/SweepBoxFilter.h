@@ -1,9 +1,11 @@
 #pragma once
-// Filters the keys typed into the three sweep boxes before a box inserts them: the start and
-// end boxes take a number with up to two decimals, the duration box a whole number, nine
-// characters at most. A rejected key is swallowed with the system beep. Only character keys,
-// Backspace and Enter are filtered; editing keys, shortcuts (paste) and text set by the program
-// pass untouched. UI thread only; the boxes outlive the filter.
+// Holds the three sweep boxes to their rules: the start and end boxes take a number with up to
+// two decimals, the duration box a whole number, nine characters at most. Typed keys, with any
+// modifier, are filtered before a box inserts them, and a rejected key is swallowed with the
+// system beep; so is a paste with the keyboard or an input method's commit (composed and
+// dead-key characters among them) that breaks the rules. Each box's validator holds the rest
+// (the context menu's Paste, a drop) to the same rules, silently. Text set by the program passes
+// untouched. UI thread only; the boxes outlive the filter.
 
 #include <QLineEdit>
 #include <QObject>

@@ -86,7 +86,7 @@ constexpr const char* kEndHigh = "End frequency must be at most 22080.0 Hz";
 constexpr const char* kEndHigh11025 = "End frequency must be at most 5071.5 Hz";
 constexpr const char* kStartHigh = "Start frequency must be at most 22080.0 Hz";
 constexpr const char* kStartHigh11025 = "Start frequency must be at most 5071.5 Hz";
-constexpr const char* kDuration = "Duration must be above 0 s";
+constexpr const char* kDuration = "Duration must be a whole number of seconds from 1 to 999999999";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SweepRefusal,
@@ -99,6 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"StartNaN", request(kNaN, 1000, kSecond), kStart},
         RefusalCase{"DurationZeroOrEmpty", request(100, 1000, 0), kDuration},
         RefusalCase{"DurationNegative", request(100, 1000, -10 * kSecond), kDuration},
+        RefusalCase{"DurationBeyondTheBox", request(100, 1000, 1'000'000'000 * kSecond), kDuration},
         RefusalCase{"EndOneGivesNoTone", request(1, 1, kSecond), kEndLow},
         RefusalCase{"EndRoundingToOne", request(1, 1.4f, kSecond), kEndLow},
         RefusalCase{"EndTwiceTheSampleRate", request(1000, 96000, kSecond), kEndHigh},

@@ -161,7 +161,7 @@ TEST_P(SweepBoxText, IsRefusedCleanlyOrStartsTheSweep) {
   entered[static_cast<std::size_t>(c.box)] = c.text->text;
   w.enterSweep(entered[0], entered[1], entered[2]);
   for (std::size_t i = 0; i < 3; ++i) ASSERT_EQ(f.txtSweep[i]->text(), entered[i]) << "box " << i;
-  ASSERT_EQ(w.beeps, 0) << "a paste passes the key filter untouched";
+  ASSERT_EQ(w.beeps, 0) << "text set by the program is not held to the rules of typing";
 
   const Snapshot before = Snapshot::of(w);
   test::RobustWindow::click(f.cmbSweep);

@@ -117,10 +117,12 @@ class RobustWindow {
     QGuiApplication::clipboard()->setText(text);
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
   }
+  // Puts texts in the sweep boxes as the program may: unchecked, so that the sweep meets any
+  // text that can stand there (a user's paste is held to the boxes' rules).
   void enterSweep(const QString& start, const QString& end, const QString& duration) {
-    paste(form().txtSweep[0], start);
-    paste(form().txtSweep[1], end);
-    paste(form().txtSweep[2], duration);
+    form().txtSweep[0]->setText(start);
+    form().txtSweep[1]->setText(end);
+    form().txtSweep[2]->setText(duration);
   }
 
   // `seconds` of output, rendered on this thread: the effects move on the output's clock.

@@ -36,10 +36,12 @@ class SweepWindow : public ::testing::Test {
     QGuiApplication::clipboard()->setText(text);
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
   }
+  // Puts texts in the boxes as the program may, unchecked: the sweep reads any text that can
+  // stand there (a user's paste is held to the boxes' rules).
   void enterSweep(const QString& start, const QString& end, const QString& duration) {
-    enter(w.form().txtSweep[0], start);
-    enter(w.form().txtSweep[1], end);
-    enter(w.form().txtSweep[2], duration);
+    w.form().txtSweep[0]->setText(start);
+    w.form().txtSweep[1]->setText(end);
+    w.form().txtSweep[2]->setText(duration);
     ASSERT_EQ(w.form().txtSweep[0]->text(), start);
     ASSERT_EQ(w.form().txtSweep[1]->text(), end);
     ASSERT_EQ(w.form().txtSweep[2]->text(), duration);
@@ -176,7 +178,8 @@ struct RefusalCase {
   const char* start;
   const char* end;
   const char* duration;
-  int box;  // the box edited afterwards
+  int box;                     // the box edited afterwards
+  const char* reason = "";     // a part of the reason shown
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
@@ -196,6 +199,8 @@ TEST_P(SweepRefusal, BeepsExplainsAndChangesNothing) {
   QTest::mouseClick(w.form().cmbSweep, Qt::LeftButton);
   EXPECT_EQ(beeps, 1);
   EXPECT_FALSE(w.form().lblSweepMessage->text().isEmpty());
+  EXPECT_TRUE(w.form().lblSweepMessage->text().contains(c.reason))
+      << w.form().lblSweepMessage->text().toStdString();
   EXPECT_EQ(w.state().frequency, 1000.0f);
   EXPECT_EQ(&w.buffer(), buffer);
   EXPECT_EQ(w.buffer().byteCount(), bytes);
@@ -211,6 +216,8 @@ TEST_P(SweepRefusal, BeepsExplainsAndChangesNothing) {
   EXPECT_EQ(w.form().lblSweepMessage->text(), "") << "an edit clears the reason";
 }
 
+constexpr const char* kWholeSeconds = "Duration must be a whole number of seconds from 1 to";
+
 INSTANTIATE_TEST_SUITE_P(
     Table, SweepRefusal,
     ::testing::Values(RefusalCase{"EndEmpty", "100", "", "10", 1},
@@ -218,8 +225,12 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"EndPoint", "100", ".", "10", 1},
                       RefusalCase{"EndZero", "100", "0", "10", 1},
                       RefusalCase{"EndOne", "999999999", "1", "10", 1},
-                      RefusalCase{"DurationZero", "100", "1000", "0", 2},
-                      RefusalCase{"DurationEmpty", "100", "1000", "", 2},
+                      RefusalCase{"DurationZero", "100", "1000", "0", 2, kWholeSeconds},
+                      RefusalCase{"DurationEmpty", "100", "1000", "", 2, kWholeSeconds},
+                      // Texts only the program could put there; the reason says what fits.
+                      RefusalCase{"DurationBeyondDouble", "100", "1000", "1e309", 2, kWholeSeconds},
+                      RefusalCase{"DurationBeyondTheBox", "100", "1000", "1e20", 2, kWholeSeconds},
+                      RefusalCase{"DurationWithAComma", "100", "1000", "1,5", 2, kWholeSeconds},
                       RefusalCase{"StartBeyondSinglePrecision", "1e309", "1000", "10", 0},
                       RefusalCase{"StartRateBeyond32Bits", "999999999", "2", "10", 0}),
     [](const auto& info) { return std::string(info.param.name); });

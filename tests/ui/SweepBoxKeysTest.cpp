@@ -1,11 +1,13 @@
-// Keys typed into the sweep's three boxes: what each box keeps, and how often the window beeps
-// for a key its filter swallows. Real key events through the boxes; pasted text is not filtered.
+// Text reaching the sweep's three boxes: what each box keeps, and how often the window beeps
+// for what it refuses. Real key events through the boxes, with and without modifiers; then
+// the other ways in (an input method's commit, a paste), held to the same rules.
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <algorithm>
 
@@ -23,8 +25,11 @@ struct Key {
   char character = 0;
   Qt::Key key = Qt::Key_unknown;
   const char* text = nullptr;  // the UTF-8 text of one key event that types several units
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 };
 Key ch(char c) { return Key{c, Qt::Key_unknown}; }
+Key withAlt(char c) { return Key{c, Qt::Key_unknown, nullptr, Qt::AltModifier}; }
+Key withMeta(char c) { return Key{c, Qt::Key_unknown, nullptr, Qt::MetaModifier}; }
 Key typed(const char* text) { return Key{0, Qt::Key_unknown, text}; }
 const Key kBackspace{0, Qt::Key_Backspace};
 const Key kEnter{0, Qt::Key_Return};
@@ -53,7 +58,7 @@ class SweepBoxKeys : public ::testing::TestWithParam<KeyCase> {
       QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8(k.text));
       QApplication::sendEvent(target, &press);
     } else if (k.character != 0) {
-      QTest::keyClick(target, k.character);
+      QTest::keyClick(target, k.character, k.modifiers);
     } else {
       QTest::keyClick(target, k.key);
     }
@@ -126,24 +131,85 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"StartRefusesADigitWithALetter", Start, "", 0, {typed("1a")}, "", 1},
         KeyCase{"StartTakesTwoDigitsAtOnce", Start, "1", -1, {typed("23")}, "123", 0},
         KeyCase{"StartRefusesAThirdDecimalInOneEvent", Start, "1.", -1, {typed("234")}, "1.", 1},
-        // Backspace always works, also in a pasted text longer than the filter allows.
+        // Backspace always works, also in a text set longer than the filter allows.
         KeyCase{"DurationTooLongTakesBackspace", Duration, "1234567890", -1, {kBackspace},
-                "123456789", 0}),
+                "123456789", 0},
+        // A modifier held changes nothing: the key's text is filtered as typed.
+        KeyCase{"StartRefusesAltAndMetaLetters", Start, "", 0,
+                {withAlt('a'), withMeta('a'), withAlt('e')}, "", 3},
+        KeyCase{"DurationRefusesAltPointAndAltMinusInside", Duration, "12", 1,
+                {withAlt('.'), withAlt('-')}, "12", 2},
+        KeyCase{"DurationFullRefusesAltDigit", Duration, "123456789", -1, {withAlt('7')},
+                "123456789", 1},
+        KeyCase{"StartTakesAltDigit", Start, "1", -1, {withAlt('7')}, "17", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SweepBoxPaste, PastedTextIsNotFiltered) {
+// The ways text reaches a box besides typed keys.
+enum class Way { InputMethod, Paste, MenuPaste };
+
+struct ArrivalCase {
+  const char* name;
+  Way way;
+  Box box;
+  const char* before;
+  const char* text;  // what arrives, UTF-8
+  const char* after;
+  int beeps;
+};
+
+void PrintTo(const ArrivalCase& c, std::ostream* os) { *os << c.name; }
+
+class SweepBoxArrival : public ::testing::TestWithParam<ArrivalCase> {};
+
+TEST_P(SweepBoxArrival, HoldsToTheBoxRules) {
+  const ArrivalCase& c = GetParam();
   WindowFixture w;
   int beeps = 0;
   w.window.setBeep([&] { ++beeps; });
   w.window.activateWindow();
-  QLineEdit* duration = w.form().txtSweep[2];
-  duration->clear();
-  duration->setFocus();
-  QApplication::clipboard()->setText("12abc, -3.5e2");
-  QTest::keyClick(duration, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(duration->text(), "12abc, -3.5e2");
-  EXPECT_EQ(beeps, 0);
+  QLineEdit* box = w.form().txtSweep[static_cast<std::size_t>(c.box)];
+  box->setText(c.before);
+  box->setFocus();
+  box->end(false);
+  const QString text = QString::fromUtf8(c.text);
+  switch (c.way) {
+    case Way::InputMethod: {
+      // A composed or dead-key character arrives as the input method's commit, no key event.
+      QInputMethodEvent commit;
+      commit.setCommitString(text);
+      QApplication::sendEvent(box, &commit);
+      break;
+    }
+    case Way::Paste:
+      QApplication::clipboard()->setText(text);
+      QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+      break;
+    case Way::MenuPaste:
+      // The context menu's Paste calls the slot: no event comes first.
+      QApplication::clipboard()->setText(text);
+      box->paste();
+      break;
+  }
+  EXPECT_EQ(box->text().toStdString(), c.after);
+  EXPECT_EQ(beeps, c.beeps);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, SweepBoxArrival,
+    ::testing::Values(
+        // Compose 1 2, dead acute then e, dead circumflex then 1.
+        ArrivalCase{"ComposedHalf", Way::InputMethod, Start, "1", "\u00bd", "1", 1},
+        ArrivalCase{"DeadKeyAcute", Way::InputMethod, End, "1", "\u00e9", "1", 1},
+        ArrivalCase{"DeadKeySuperscriptOne", Way::InputMethod, Duration, "1", "\u00b9", "1", 1},
+        ArrivalCase{"CommittedDigits", Way::InputMethod, Start, "1", "25", "125", 0},
+        ArrivalCase{"PastedLetters", Way::Paste, Duration, "", "12abc, -3.5e2", "", 1},
+        ArrivalCase{"PastedDecimalIntoDuration", Way::Paste, Duration, "", "1.5", "", 1},
+        ArrivalCase{"PastedTenthDigit", Way::Paste, Duration, "123456789", "0", "123456789", 1},
+        ArrivalCase{"PastedNumber", Way::Paste, Start, "", "-12.75", "-12.75", 0},
+        // Refused silently: the menu has closed by then.
+        ArrivalCase{"MenuPastedLetters", Way::MenuPaste, End, "100", "x", "100", 0},
+        ArrivalCase{"MenuPastedDigits", Way::MenuPaste, Duration, "10", "05", "1005", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vexa
