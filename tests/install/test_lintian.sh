@@ -8,7 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-command -v lintian >/dev/null || { echo "FAIL: lintian is not installed (tools/setup installs it)" >&2; exit 1; }
+command -v lintian >/dev/null || { echo "FAIL: lintian is not installed (tools/setup test installs it)" >&2; exit 1; }
 deb=$(bash "$here/build_package.sh" "$cpack" "$build" "$scratch/out" "$version")
 
 status=0
