@@ -4,8 +4,7 @@
 # Google Benchmark, then built for the target vexa-generator alone. The README's install
 # commands must work there as after a whole build.
 #   test_program_only.sh CMAKE CPACK SOURCE_DIR BUILD_DIR XML_OUTLINE VERSION
-# BUILD_DIR is emptied first. It keeps one path from run to run so that the compiler cache
-# finds the same commands and the build costs little more than linking.
+# BUILD_DIR is emptied first and removed at the end.
 set -euo pipefail
 cmake=$1 cpack=$2 source=$3 build=$4 outline=$5 version=$6
 here=$(cd "$(dirname "$0")" && pwd)
