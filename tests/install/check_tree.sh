@@ -2,7 +2,7 @@
 # Checks a tree the generator was installed into with prefix /usr: exactly the program, its
 # desktop entry, its icon, its AppStream metadata, its manual page, and the copyright and
 # changelog Debian expects, where desktops, man and dpkg look for them, well-formed, and naming
-# one another. desktop-file-validate and appstreamcli must pass (tools/setup installs them);
+# one another. desktop-file-validate and appstreamcli must pass (`tools/setup test` installs them);
 # rsvg-convert is used when present.
 #   check_tree.sh ROOT XML_OUTLINE VERSION
 set -euo pipefail
