@@ -108,12 +108,21 @@ TEST(GeneratorOutput, PlaysThroughTheRealDevicePath) {
   auto generator = std::make_unique<Generator>(clock);
   generator->startUp();
   const int rate = generator->soundDevice().outputRate();
-  const int channels = generator->soundDevice().mixer().channels();
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const Mixer& mixer = generator->soundDevice().mixer();
+  const int channels = mixer.channels();
+  // Lets the output take `seconds` more of sound, however fast the machine runs it; the
+  // disk driver writes each period it takes. The guard is far above any machine's need.
+  const auto play = [&mixer, rate](double seconds) {
+    const std::uint64_t until = mixer.framesAsked() + static_cast<std::uint64_t>(seconds * rate);
+    for (int wait = 0; wait < 20000 && mixer.framesAsked() < until; ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  };
+  play(0.3);
   generator->switchOnOff(1);
-  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  play(0.7);
   generator->switchOnOff(0);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  play(0.3);
   generator->unload();
   generator.reset();  // the device closes and the capture is complete
 
