@@ -57,21 +57,30 @@ struct Arrival {
   int caret = 0;
 };
 
-Arrival arrivalOf(QLineEdit& box, QEvent& event) {
-  const int caret = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
+Arrival arrivalOf(const QLineEdit& box, QEvent& event) {
+  const auto caret = [&box] {
+    return box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
+  };
   switch (event.type()) {
     case QEvent::KeyPress: {
       const auto& key = static_cast<const QKeyEvent&>(event);
       if (key.matches(QKeySequence::Paste)) {
-        return {QGuiApplication::clipboard()->text().toStdU16String(), caret};
+        return {QGuiApplication::clipboard()->text().toStdU16String(), caret()};
       }
-      return {keyCodes(key), caret};
+      return {keyCodes(key), caret()};
     }
     case QEvent::InputMethod:
-      return {static_cast<const QInputMethodEvent&>(event).commitString().toStdU16String(), caret};
+      return {static_cast<const QInputMethodEvent&>(event).commitString().toStdU16String(),
+              caret()};
     default:
       return {};
   }
+}
+
+// Whether an event may bring text. Only those touch the box: it sees others while it is being
+// destroyed, when it is no longer a line edit.
+bool mayBringText(const QEvent& event) {
+  return event.type() == QEvent::KeyPress || event.type() == QEvent::InputMethod;
 }
 
 // The same rules as a whole-text check, for the ways in that no event shows beforehand (the
@@ -107,9 +116,10 @@ SweepBoxFilter::SweepBoxFilter(const std::array<QLineEdit*, 3>& txtSweep,
 }
 
 bool SweepBoxFilter::eventFilter(QObject* watched, QEvent* event) {
+  if (!mayBringText(*event)) return false;
   const auto found = std::find(boxes_.begin(), boxes_.end(), watched);
   if (found == boxes_.end()) return false;
-  QLineEdit& box = **found;
+  const QLineEdit& box = **found;
   const Arrival arrival = arrivalOf(box, *event);
   if (arrival.codes.empty()) return false;
   const bool duration = found - boxes_.begin() == kDurationBox;
