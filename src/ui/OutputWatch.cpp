@@ -20,12 +20,21 @@ OutputWatch::OutputWatch(SoundDevice& device, QWidget& window)
 void OutputWatch::checkOutput() {
   device_.restIfQuiet();
   if (device_.outputLost()) {
-    tell(kLostMessage);
+    if (silentLooksLeft_ > 0) {
+      --silentLooksLeft_;
+      return;
+    }
+    const char* message = kLostMessage;
     try {
       device_.reopen();
+    } catch (const SoundServerSilent&) {
+      // Each try holds the window for the server's deadline: try again only now and then.
+      message = kStalledMessage;
+      silentLooksLeft_ = kSilentServerLooks;
     } catch (const SoundDeviceError&) {
       // Still no output: stay silent and try again at the next look.
     }
+    tell(message);
     return;
   }
   if (stalled()) {

@@ -3,8 +3,9 @@
 // it asks the sound device whether the output was lost, and whether an open output has asked
 // for samples since the last look. It tells the user in a message beside the window that leaves
 // the caption alone, and takes the message away once the output asks for samples again. A lost
-// output is reopened, trying again until one opens; one that stopped asking for more than a
-// second (its sound server hangs) is waited for, since reopening would wait on the same server.
+// output is reopened, trying again until one opens (every five seconds where the server is there
+// but silent); one that stopped asking for more than a second (its sound server hangs) is
+// waited for, since reopening would wait on the same server.
 // The buffer, its play state, volume and rate carry on. The same look lets the output rest while
 // nothing sounds (SoundDevice::restIfQuiet). UI thread only.
 
@@ -33,6 +34,9 @@ class OutputWatch : public QObject {
   static constexpr int kCheckIntervalMs = 500;
   // Looks in a row that find an open output asking for nothing, before it is called stalled.
   static constexpr int kStalledLooks = 3;
+  // Looks without a try after a reopen found the sound server there but silent: each try waits
+  // for the server's deadline, which holds the window.
+  static constexpr int kSilentServerLooks = 10;
 
  private:
   // Whether the open output has asked for nothing for kStalledLooks looks.
@@ -47,6 +51,7 @@ class OutputWatch : public QObject {
   QPointer<QMessageBox> message_;  // the message shown, until it is closed
   std::uint64_t framesAsked_ = 0;  // the mixer's count at the last look
   int idleLooks_ = 0;              // looks in a row at an open output asking for nothing
+  int silentLooksLeft_ = 0;        // looks before the next reopen, after a silent server
 };
 
 }  // namespace vexa

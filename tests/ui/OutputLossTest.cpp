@@ -8,6 +8,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "DiskCapture.h"
 #include "WindowFixture.h"
@@ -127,6 +133,75 @@ TEST(OutputLoss, AnOutputThatStopsAskingIsToldAndTheMessageGoesWhenItAsksAgain) 
   ASSERT_TRUE(askedSince(device, asked));
   watch.checkOutput();
   EXPECT_EQ(told(w.window), 0) << "the message goes once the output asks again";
+}
+
+// A sound server that takes connections and never answers: a socket that listens and is never
+// read. Counts the connections made to it.
+class SilentServer {
+ public:
+  SilentServer() {
+    path_ = (std::filesystem::temp_directory_path() /
+             ("vexa-silent-" + std::to_string(::getpid()))).string();
+    ::unlink(path_.c_str());
+    socket_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path_.copy(address.sun_path, sizeof address.sun_path - 1);
+    const bool listening =
+        ::bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        ::listen(socket_, 8) == 0;
+    EXPECT_TRUE(listening) << path_;
+  }
+  ~SilentServer() {
+    for (const int peer : peers_) ::close(peer);
+    ::close(socket_);
+    ::unlink(path_.c_str());
+  }
+  std::string address() const { return "unix:" + path_; }
+  // The connections made so far; each stays open and unanswered.
+  int connections() {
+    for (int peer = ::accept(socket_, nullptr, nullptr); peer >= 0;
+         peer = ::accept(socket_, nullptr, nullptr)) {
+      peers_.push_back(peer);
+    }
+    return static_cast<int>(peers_.size());
+  }
+
+ private:
+  std::string path_;
+  int socket_ = -1;
+  std::vector<int> peers_;
+};
+
+// A lost output whose sound server is there but silent: the reopen waits for the server's
+// deadline, says the server does not answer, and is not tried again at every look, which would
+// hold the window most of the time; after a while it is.
+TEST(OutputLoss, ASilentServerIsToldAndTriedOnlyNowAndThen) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  test::WindowFixture w(false);
+  test::WindowFixture::click(w.form().bttnOnOff[1]);
+  SoundDevice& device = w.device();
+  OutputWatch& watch = *w.window.outputWatch();
+  SilentServer server;
+  // From now on the default output is the session's server, which does not answer.
+  ::unsetenv("SDL_AUDIODRIVER");
+  ::setenv("PULSE_SERVER", server.address().c_str(), 1);
+
+  reportRemoved(device.outputId());
+  watch.checkOutput();
+  EXPECT_EQ(server.connections(), 1);
+  ASSERT_EQ(told(w.window), 1);
+  EXPECT_EQ(w.window.findChild<QMessageBox*>("outputLostMessage")->text(),
+            OutputWatch::kStalledMessage);
+  for (int look = 0; look < OutputWatch::kSilentServerLooks; ++look) watch.checkOutput();
+  EXPECT_EQ(server.connections(), 1) << "no try while the server was just found silent";
+  watch.checkOutput();
+  EXPECT_EQ(server.connections(), 2) << "tried again after a while";
+  EXPECT_EQ(told(w.window), 1) << "told once";
+  EXPECT_TRUE(w.buffer().isPlaying());
+
+  ::unsetenv("PULSE_SERVER");
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
 }  // namespace
