@@ -37,4 +37,10 @@ void arm() {
   ::setitimer(ITIMER_REAL, &grace, nullptr);
 }
 
+void disarm() {
+  const itimerval stopped{};
+  ::setitimer(ITIMER_REAL, &stopped, nullptr);
+  armed = 0;
+}
+
 }  // namespace vexa::ExitDeadline

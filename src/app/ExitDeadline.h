@@ -19,5 +19,7 @@ void install();
 void setCode(int code);
 // Starts the grace period, unless it is running already: the first decision to end counts.
 void arm();
+// Stops the grace period: what could hold the process up is over.
+void disarm();
 
 }  // namespace vexa::ExitDeadline

@@ -50,23 +50,14 @@ void startingToolkit(QtMsgType type, const QMessageLogContext& context, const QS
   std::_Exit(1);
 }
 
-}  // namespace
-
-int main(int /*argc*/, char** argv) {
-  vexa::ExitDeadline::install();
-  // The stop signals are caught from the first moment; what they do waits for the window.
-  std::unique_ptr<vexa::StopSignals> stopSignals;
-  try {
-    stopSignals = std::make_unique<vexa::StopSignals>();
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "vexa-generator: %s\n", e.what());
-    return 1;
-  }
+// The window's whole life: the toolkit, the window and its generator, the event loop, and the
+// teardown that closes the sound output. Returns the exit code.
+int runWindow(vexa::StopSignals& stopSignals, char* programName) {
   // The program takes no command line, and neither does the toolkit: Qt gets only the program's
   // name, so its own options (-stylesheet FILE, -platform, -reverse...) change nothing. Its
   // environment variables (QT_QPA_PLATFORM and the like) still work.
   int toolkitArgc = 1;
-  char* toolkitArgv[] = {argv[0], nullptr};
+  char* toolkitArgv[] = {programName, nullptr};
   toolkitMessages = qInstallMessageHandler(startingToolkit);
   QApplication app(toolkitArgc, toolkitArgv);
   qInstallMessageHandler(toolkitMessages);
@@ -82,7 +73,7 @@ int main(int /*argc*/, char** argv) {
   // starts, as quit events that nothing here reads.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   bool loaded = false;
-  stopSignals->watch([&window, &loaded] {
+  stopSignals.watch([&window, &loaded] {
     if (loaded) {
       window.close();
     } else {
@@ -100,8 +91,28 @@ int main(int /*argc*/, char** argv) {
   vexa::ExitDeadline::setCode(0);
   window.show();
   const int code = QApplication::exec();
-  // Closing the sound output may wait on a sound server that no longer answers.
+  // Closing the sound output, as the window goes, may wait on a sound server that no longer
+  // answers.
   vexa::ExitDeadline::setCode(code);
   vexa::ExitDeadline::arm();
+  return code;
+}
+
+}  // namespace
+
+int main(int /*argc*/, char** argv) {
+  vexa::ExitDeadline::install();
+  // The stop signals are caught from the first moment; what they do waits for the window.
+  std::unique_ptr<vexa::StopSignals> stopSignals;
+  try {
+    stopSignals = std::make_unique<vexa::StopSignals>();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "vexa-generator: %s\n", e.what());
+    return 1;
+  }
+  const int code = runWindow(*stopSignals, argv[0]);
+  // Everything that could wait on the sound server is gone: what the process does on its way
+  // out (a sanitizer's leak report) takes the time it needs.
+  vexa::ExitDeadline::disarm();
   return code;
 }
