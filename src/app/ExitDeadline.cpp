@@ -1,20 +1,36 @@
 #include "app/ExitDeadline.h"
 
+#include <atomic>
 #include <csignal>
+#include <ctime>
 
-#include <sys/time.h>
 #include <unistd.h>
 
 namespace vexa::ExitDeadline {
 
 namespace {
 
-volatile std::sig_atomic_t exitCode = 1;
-volatile std::sig_atomic_t installed = 0;
-volatile std::sig_atomic_t armed = 0;
+// Read in signal handlers: lock-free atomics, never a lock.
+std::atomic<int> exitCode{1};
+std::atomic<bool> installed{false};
+std::atomic<bool> armed{false};
+std::atomic<bool> loopRunning{false};
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+
+// A per-process timer that raises SIGALRM. timer_settime, unlike setitimer, is on POSIX's list
+// of calls a signal handler may make.
+timer_t deadline{};
 
 // Runs in the signal handler: only async-signal-safe calls.
-void endNow(int /*signal*/) { ::_exit(exitCode); }
+void endNow(int /*signal*/) { ::_exit(exitCode.load()); }
+
+// Sets the timer to go off in `ms` (0 stops it).
+void setTimer(int ms) {
+  itimerspec when{};
+  when.it_value.tv_sec = ms / 1000;
+  when.it_value.tv_nsec = static_cast<long>(ms % 1000) * 1000000L;
+  ::timer_settime(deadline, 0, &when, nullptr);
+}
 
 }  // namespace
 
@@ -23,24 +39,29 @@ void install() {
   action.sa_handler = &endNow;
   sigemptyset(&action.sa_mask);
   ::sigaction(SIGALRM, &action, nullptr);
-  installed = 1;
+  sigevent event{};
+  event.sigev_notify = SIGEV_SIGNAL;
+  event.sigev_signo = SIGALRM;
+  if (::timer_create(CLOCK_MONOTONIC, &event, &deadline) == 0) installed.store(true);
 }
 
-void setCode(int code) { exitCode = code; }
+void setCode(int code) { exitCode.store(code); }
 
 void arm() {
-  if (installed == 0 || armed != 0) return;
-  armed = 1;
-  itimerval grace{};
-  grace.it_value.tv_sec = kExitGraceMs / 1000;
-  grace.it_value.tv_usec = (kExitGraceMs % 1000) * 1000;
-  ::setitimer(ITIMER_REAL, &grace, nullptr);
+  if (!installed.load() || armed.exchange(true)) return;
+  setTimer(loopRunning.load() ? kExitGraceMs : kStartUpGraceMs);
+}
+
+void loopStarted() {
+  loopRunning.store(true);
+  // A decision taken during start-up has waited for the loop: its grace starts now.
+  if (installed.load() && armed.load()) setTimer(kExitGraceMs);
 }
 
 void disarm() {
-  const itimerval stopped{};
-  ::setitimer(ITIMER_REAL, &stopped, nullptr);
-  armed = 0;
+  if (!installed.load()) return;
+  setTimer(0);
+  armed.store(false);
 }
 
 }  // namespace vexa::ExitDeadline

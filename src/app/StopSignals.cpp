@@ -1,8 +1,10 @@
 #include "app/StopSignals.h"
 
 #include "app/ExitDeadline.h"
+#include "common/StopSignalsBlocked.h"
 
 #include <QSocketNotifier>
+#include <QTimer>
 #include <atomic>
 #include <cerrno>
 #include <system_error>
@@ -37,7 +39,8 @@ StopSignals::StopSignals(QObject* parent) : QObject(parent) {
 
   struct sigaction action {};
   action.sa_handler = &StopSignals::handle;
-  sigemptyset(&action.sa_mask);
+  // One handler at a time: the three are one request.
+  action.sa_mask = StopSignalsBlocked::stopSignals();
   action.sa_flags = SA_RESTART;
   // No call can fail for these signals; the check keeps a surprise from going unseen.
   if (::sigaction(SIGINT, &action, &previousInt_) != 0 ||
@@ -55,7 +58,15 @@ void StopSignals::watch(std::function<void()> onStop) {
   onStop_ = std::move(onStop);
   if (notifier_ != nullptr) return;
   notifier_ = new QSocketNotifier(sockets_[0], QSocketNotifier::Read, this);
+  notifier_->setEnabled(false);
   connect(notifier_, &QSocketNotifier::activated, this, &StopSignals::readSignals);
+  // The first thing the event loop does: a signal that came during start-up has waited for it,
+  // and its grace period starts now, before it is carried out.
+  QTimer::singleShot(0, this, [this] {
+    ExitDeadline::loopStarted();
+    notifier_->setEnabled(true);
+    readSignals();
+  });
 }
 
 void StopSignals::release() {

@@ -26,7 +26,8 @@ class StopSignals : public QObject {
  public:
   // Throws std::system_error when the socket pair or a handler cannot be set up.
   explicit StopSignals(QObject* parent = nullptr);
-  // From now on the event loop runs `onStop` for the signals that came and come.
+  // From the event loop's first run on, the loop runs `onStop` for the signals that came and
+  // come.
   void watch(std::function<void()> onStop);
   ~StopSignals() override;
   StopSignals(const StopSignals&) = delete;

@@ -7,10 +7,12 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <optional>
 
 #include "app/ExitDeadline.h"
 #include "app/StopSignals.h"
 #include "audio/SoundDevice.h"
+#include "common/StopSignalsBlocked.h"
 #include "ui/FormStyle.h"
 #include "ui/GeneratorWindow.h"
 
@@ -59,7 +61,11 @@ int runWindow(vexa::StopSignals& stopSignals, char* programName) {
   int toolkitArgc = 1;
   char* toolkitArgv[] = {programName, nullptr};
   toolkitMessages = qInstallMessageHandler(startingToolkit);
+  // The toolkit starts its own threads (the display connection's reader, the accessibility
+  // bus): only this thread takes the stop signals.
+  std::optional<vexa::StopSignalsBlocked> toolkitThreads(std::in_place);
   QApplication app(toolkitArgc, toolkitArgv);
+  toolkitThreads.reset();
   qInstallMessageHandler(toolkitMessages);
   // Lets the desktop match the window to its installed entry and icon.
   QGuiApplication::setDesktopFileName("io.github.vexa.Generator");

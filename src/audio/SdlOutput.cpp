@@ -12,6 +12,7 @@
 
 #include "audio/Mixer.h"
 #include "audio/StreamNames.h"
+#include "common/StopSignalsBlocked.h"
 
 namespace vexa {
 
@@ -78,6 +79,7 @@ bool SdlOutput::closeWithinDeadline() {
     bool closed = false;
   };
   auto closing = std::make_shared<Closing>();
+  const StopSignalsBlocked forTheCloser;
   // The thread keeps the callback's feed alive for as long as the device may call back.
   std::thread closer([closing, feed = feed_, id = deviceId_] {
     SDL_CloseAudioDevice(id);  // waits for the device's audio thread to end

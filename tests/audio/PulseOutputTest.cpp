@@ -11,12 +11,14 @@
 #include <chrono>
 #include <cstdlib>
 #include <future>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "Rendering.h"
 #include "SignalAnalysis.h"
+#include "ThreadSignals.h"
 #include "audio/SoundBuffer.h"
 #include "audio/SoundDevice.h"
 
@@ -69,10 +71,13 @@ class PulseOutputTest : public ::testing::Test {
 };
 
 TEST_F(PulseOutputTest, TheServerReceivesTheTone) {
+  const std::set<int> threadsBefore = test::threadIds();
   auto device = SoundDevice::openDefault();
   EXPECT_EQ(device->outputId(), 0u) << "the output went through SDL, not straight to the server";
   auto buffer = playTone(*device);
   std::this_thread::sleep_for(300ms);
+  EXPECT_TRUE(test::newThreadsTakingStopSignals(threadsBefore).empty())
+      << "the output's threads take the stop signals, which belong to the main thread";
   const std::vector<float> heard = recordServer(48000);
   buffer.reset();
 
