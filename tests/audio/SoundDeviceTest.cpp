@@ -4,14 +4,15 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
+#include <set>
 #include <string>
-#include <thread>
 
 #include "DiskCapture.h"
+#include "OutputWait.h"
 #include "Rendering.h"
 #include "SignalAnalysis.h"
+#include "ThreadSignals.h"
 #include "audio/Mixer.h"
 #include "audio/SoundBuffer.h"
 
@@ -20,6 +21,7 @@ namespace {
 
 TEST(SoundDevice, PlaysThroughTheDefaultOutput) {
   test::DiskCapture capture("device-1000hz");
+  const std::set<int> threadsBefore = test::threadIds();
   auto device = SoundDevice::openDefault();
   const int rate = device->outputRate();
   const int channels = device->mixer().channels();
@@ -27,7 +29,9 @@ TEST(SoundDevice, PlaysThroughTheDefaultOutput) {
                                           WaveFormat::pcm8Mono(48000));
   ASSERT_EQ(buffer->writeBuffer(test::sineBytes(16368, 341, 0.5)), AudioResult::Ok);
   buffer->play();
-  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  ASSERT_TRUE(test::letOutputTake(device->mixer(), 0.8));
+  EXPECT_TRUE(test::newThreadsTakingStopSignals(threadsBefore).empty())
+      << "the output's threads take the stop signals, which belong to the main thread";
   buffer.reset();
   device.reset();
 
@@ -58,7 +62,7 @@ TEST(SoundDevice, LostOutputIsReopenedAndTheBufferCarriesOn) {
   ASSERT_TRUE(device->outputLost());
   device->reopen();  // the disk driver starts its file afresh
   EXPECT_FALSE(device->outputLost());
-  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  ASSERT_TRUE(test::letOutputTake(device->mixer(), 0.6));
   const int rate = device->outputRate();
   const auto played = capture.read(device->mixer().channels());
   buffer.reset();

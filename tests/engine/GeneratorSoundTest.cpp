@@ -1,11 +1,10 @@
 // The generator's tone as heard: rendered from its mixer, and captured from the real output.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
-#include <thread>
 
 #include "DiskCapture.h"
+#include "OutputWait.h"
 #include "Rendering.h"
 #include "SignalAnalysis.h"
 #include "audio/Mixer.h"
@@ -110,19 +109,11 @@ TEST(GeneratorOutput, PlaysThroughTheRealDevicePath) {
   const int rate = generator->soundDevice().outputRate();
   const Mixer& mixer = generator->soundDevice().mixer();
   const int channels = mixer.channels();
-  // Lets the output take `seconds` more of sound, however fast the machine runs it; the
-  // disk driver writes each period it takes. The guard is far above any machine's need.
-  const auto play = [&mixer, rate](double seconds) {
-    const std::uint64_t until = mixer.framesAsked() + static_cast<std::uint64_t>(seconds * rate);
-    for (int wait = 0; wait < 20000 && mixer.framesAsked() < until; ++wait) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  };
-  play(0.3);
+  ASSERT_TRUE(test::letOutputTake(mixer, 0.3));
   generator->switchOnOff(1);
-  play(0.7);
+  ASSERT_TRUE(test::letOutputTake(mixer, 0.7));
   generator->switchOnOff(0);
-  play(0.3);
+  ASSERT_TRUE(test::letOutputTake(mixer, 0.3));
   generator->unload();
   generator.reset();  // the device closes and the capture is complete
 

@@ -10,6 +10,7 @@
 #include <span>
 
 #include "DiskCapture.h"
+#include "OutputWait.h"
 #include "SignalAnalysis.h"
 #include "WindowFixture.h"
 #include "ui/OutputWatch.h"
@@ -18,6 +19,12 @@ namespace vexa {
 namespace {
 
 using test::WindowFixture;
+
+// Lets the output take `seconds` of sound with the window's timers running meanwhile.
+void letPlay(SoundDevice& device, double seconds) {
+  ASSERT_TRUE(test::letOutputTake(device.mixer(), seconds, [] { QTest::qWait(1); }))
+      << "the output stopped taking sound";
+}
 
 // Waits, with the window's timers running, until the output rests (a generous while: a
 // sanitizer build's device plays slower than real time). True when it did.
@@ -38,13 +45,13 @@ TEST(WindowSound, SwitchesChangeWhatTheDevicePlays) {
   // driver starts its file anew.
   EXPECT_TRUE(restsSoon(device)) << "OFF after start-up";
 
-  // Note the capture's length after each step has had a second to sound (a sanitizer build's
-  // device plays slower than real time, and the pitch needs a long stretch). The length is the
-  // file's size, read at once, not its samples: decoding them takes long enough (many times
-  // longer in a sanitizer build) that the device plays on well past the note before the click.
+  // Note the capture's length after each step has had a second to sound (the pitch needs a long
+  // stretch). The length is the file's size, read at once, not its samples: decoding them takes
+  // long enough (many times longer in a sanitizer build) that the device plays on well past the
+  // note before the click.
   std::vector<std::size_t> marks{0};
   const auto settle = [&] {
-    QTest::qWait(1000);
+    letPlay(device, 1.0);
     const auto bytesPerFrame = sizeof(float) * static_cast<std::size_t>(channels);
     marks.push_back(static_cast<std::size_t>(std::filesystem::file_size(capture.path())) /
                     bytesPerFrame);
@@ -99,7 +106,7 @@ TEST(WindowSound, OnAfterRestingStartsWithoutAClick) {
   SoundDevice& device = w.device();
   const int channels = device.mixer().channels();
   WindowFixture::click(w.form().bttnOnOff[1]);
-  QTest::qWait(300);
+  letPlay(device, 0.3);
   WindowFixture::click(w.form().bttnOnOff[0]);
   ASSERT_TRUE(restsSoon(device));
   EXPECT_EQ(device.outputId(), 0u);
@@ -136,9 +143,9 @@ TEST(WindowSound, ChopAtStartUpSoundsEveryTwoHundredMilliseconds) {
   const int rate = w.device().outputRate();
   const int channels = w.device().mixer().channels();
   WindowFixture::click(w.form().bttnOnOff[1]);
-  QTest::qWait(300);
+  letPlay(w.device(), 0.3);
   WindowFixture::click(w.form().chkChop, QPoint(6, 5));
-  QTest::qWait(1300);
+  letPlay(w.device(), 1.3);
 
   const std::vector<double> edges = test::gateEdges(capture.read(channels));
   ASSERT_GE(edges.size(), 5u);
