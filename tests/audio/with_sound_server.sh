@@ -2,13 +2,19 @@
 # Runs COMMAND against a private PulseAudio server: one null sink (mono float32 at 48000 Hz,
 # so nothing is heard), in a scratch folder, so the user's own server and settings are
 # untouched. The command finds the server through PULSE_SERVER and its process id in
-# VEXA_TEST_SOUND_SERVER_PID (to stop or end it). Skipped (exit 77) where PulseAudio is not
-# installed.
+# VEXA_TEST_SOUND_SERVER_PID (to stop or end it). Where PulseAudio is not installed it is
+# skipped (exit 77), except in CI (CI set), where tools/setup installs it: there a test that
+# cannot run fails, so that a green run never means a skipped one.
 #   with_sound_server.sh COMMAND [ARG...]
 set -euo pipefail
 
 for tool in pulseaudio pactl; do
   if ! command -v "$tool" >/dev/null; then
+    if [ -n "${CI:-}" ]; then
+      echo "FAIL: $tool is not installed, and in CI every sound-server test must run" \
+           "(tools/setup test installs it)"
+      exit 1
+    fi
     echo "SKIP: $tool is not installed (Debian packages pulseaudio, pulseaudio-utils)"
     exit 77
   fi
