@@ -155,8 +155,8 @@ void SweepBoxFilter::drop(QLineEdit& box, QDropEvent& event) const {
   const QMimeData* data = event.mimeData();
   const int caret = box.cursorPositionAt(event.position().toPoint());
   const QString number = data->hasText() ? withoutSurroundingSpace(data->text()) : QString();
-  // The drag goes on across the box: only where it would end decides.
-  // A box only ever copies: a source that offers nothing but a move keeps its text.
+  // Entering, the drag may still reach a place where the text fits: where it stands decides.
+  // A box only ever copies, so a source that offers nothing but a move keeps its text.
   const bool refused =
       number.isEmpty() || !(event.possibleActions() & Qt::CopyAction) ||
       (event.type() != QEvent::DragEnter &&

@@ -18,6 +18,7 @@ Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$scratch/display" \
 pids+=($!)
 await test -s "$scratch/display" || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
 export DISPLAY=":$(cat "$scratch/display")"
+await xwininfo -root >/dev/null 2>&1 || fail "Xvfb on $DISPLAY does not answer: $(cat "$scratch/xvfb.log")"
 
 env -u SDL_AUDIO_DEVICE_APP_NAME -u SDL_AUDIO_DEVICE_STREAM_NAME -u QT_QPA_PLATFORM \
     SDL_AUDIODRIVER=dummy QT_SCALE_FACTOR="$scale" "$generator" >"$scratch/generator.log" 2>&1 &
@@ -26,7 +27,10 @@ pids+=($!)
 shown() {
   info=$(xwininfo -name "Vexa Generator 1.0" 2>/dev/null) && grep -q 'Map State: IsViewable' <<<"$info"
 }
-await shown || fail "the window did not show: $(cat "$scratch/generator.log")"
+if ! await shown; then
+  xwininfo -root >/dev/null 2>&1 || fail "Xvfb on $DISPLAY went away: $(cat "$scratch/xvfb.log")"
+  fail "the window did not show: $(cat "$scratch/generator.log")"
+fi
 
 # No window manager runs, so the window's own corner is its frame's.
 left=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
