@@ -6,7 +6,6 @@
 #include <QSignalBlocker>
 
 #include "common/NumberFormat.h"
-#include "common/Rounding.h"
 #include "controls/Palette.h"
 #include "controls/Twips.h"
 #include "engine/OscilloscopeTrace.h"
@@ -17,11 +16,13 @@
 #include "ui/FormStyle.h"
 #include "ui/ModulationPanel.h"
 #include "ui/OutputWatch.h"
+#include "ui/ProgramIcon.h"
 #include "ui/RefusalBalloon.h"
 #include "ui/SweepBoxFilter.h"
 #include "ui/SweepPanel.h"
 #include "ui/SwitchGroupKeys.h"
 #include "ui/WindowAccessibility.h"
+#include "ui/WindowPlace.h"
 #include "ui/WobbulationPanel.h"
 
 namespace vexa {
@@ -34,6 +35,7 @@ GeneratorWindow::GeneratorWindow(QWidget* parent)
   // The class is GeneratorWindow; the window keeps its own name, which a knob shares.
   setObjectName("hscrolPercent");
   setWindowTitle(kWindowCaption);
+  setWindowIcon(programIcon());
   setFont(windowFont());
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, kSlate);
@@ -222,11 +224,7 @@ void GeneratorWindow::drawTrace(const TraceInputs& trace) {
 void GeneratorWindow::centerform() {
   const QScreen* screen = this->screen();
   if (screen == nullptr) return;
-  const QSize available = screen->geometry().size();
-  const QSize outer = frameGeometry().size();
-  const int left = divTruncate(available.width() - outer.width(), 2);
-  const int top = divTruncate(available.height() - outer.height(), 2);
-  move(screen->geometry().topLeft() + QPoint(left, top));
+  move(windowPlace(screen->geometry(), screen->availableGeometry(), frameGeometry().size()));
   unsetCursor();
 }
 

@@ -26,7 +26,8 @@ class GeneratorWindow : public QWidget {
   explicit GeneratorWindow(QWidget* parent = nullptr);
   ~GeneratorWindow() override;
 
-  // The load event: runs the start-up sequence, shows its view and centres the window. Throws
+  // The load event: runs the start-up sequence, shows its view and places the window, centred
+  // as far as the screen allows (WindowPlace.h). Throws
   // SoundDeviceError when no sound output can be opened; `open` lets tests render offline.
   void load(const Generator::DeviceOpener& open = &SoundDevice::openDefault);
 

@@ -1,6 +1,7 @@
 // Text reaching the sweep's three boxes: what each box keeps, and how often the window beeps
 // for what it refuses. Real key events through the boxes, with and without modifiers; then
-// the other ways in (an input method's commit, a paste), held to the same rules.
+// the other ways in (an input method's commit, a paste, a drop), held to the same rules, and
+// what a drop tells its source.
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
@@ -8,6 +9,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <algorithm>
 
@@ -184,11 +187,21 @@ TEST_P(SweepBoxArrival, HoldsToTheBoxRules) {
       QApplication::clipboard()->setText(text);
       QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
       break;
-    case Way::MenuPaste:
-      // The context menu's Paste calls the slot: no event comes first.
+    case Way::MenuPaste: {
       QApplication::clipboard()->setText(text);
-      box->paste();
+      QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
+      QApplication::sendEvent(box, &open);
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(menu, nullptr) << "no context menu";
+      const QList<QAction*> actions = menu->actions();
+      const auto paste = std::find_if(actions.begin(), actions.end(), [](QAction* a) {
+        return a->text().startsWith(QLineEdit::tr("&Paste"));
+      });
+      ASSERT_NE(paste, actions.end()) << "no Paste in the context menu";
+      (*paste)->trigger();
+      menu->close();
       break;
+    }
   }
   EXPECT_EQ(box->text().toStdString(), c.after);
   EXPECT_EQ(beeps, c.beeps);
@@ -206,9 +219,88 @@ INSTANTIATE_TEST_SUITE_P(
         ArrivalCase{"PastedDecimalIntoDuration", Way::Paste, Duration, "", "1.5", "", 1},
         ArrivalCase{"PastedTenthDigit", Way::Paste, Duration, "123456789", "0", "123456789", 1},
         ArrivalCase{"PastedNumber", Way::Paste, Start, "", "-12.75", "-12.75", 0},
-        // Refused silently: the menu has closed by then.
+        // White space around a pasted number goes: a copied line's newline, a table cell's tab,
+        // blanks before it. Inside a number it is refused with the rest.
+        ArrivalCase{"PastedLineWithItsNewline", Way::Paste, Start, "", "250\n", "250", 0},
+        ArrivalCase{"PastedWithLeadingSpaces", Way::Paste, Duration, "", "   30", "30", 0},
+        ArrivalCase{"PastedCellBetweenTabs", Way::Paste, End, "", "\t1000\t", "1000", 0},
+        ArrivalCase{"PastedWindowsLine", Way::Paste, Start, "1", "2.5\r\n", "12.5", 0},
+        ArrivalCase{"PastedBlankInside", Way::Paste, Start, "", " 2 50\n", "", 1},
+        ArrivalCase{"PastedNewlineInside", Way::Paste, Duration, "", "25\n0", "", 1},
+        ArrivalCase{"PastedLettersAfterTheSpace", Way::Paste, End, "", "250 Hz\n", "", 1},
+        ArrivalCase{"PastedOnlyWhiteSpace", Way::Paste, Start, "100", " \t\n", "100", 0},
+        // The context menu's Paste: refused silently, the menu has closed by then.
         ArrivalCase{"MenuPastedLetters", Way::MenuPaste, End, "100", "x", "100", 0},
-        ArrivalCase{"MenuPastedDigits", Way::MenuPaste, Duration, "10", "05", "1005", 0}),
+        ArrivalCase{"MenuPastedDigits", Way::MenuPaste, Duration, "10", "05", "1005", 0},
+        ArrivalCase{"MenuPastedLine", Way::MenuPaste, Duration, "1", "20\n", "120", 0},
+        ArrivalCase{"MenuPastedTabbedCell", Way::MenuPaste, Start, "", "\t-7.25 ", "-7.25", 0},
+        ArrivalCase{"MenuPastedThirdDecimal", Way::MenuPaste, Start, "1.2", "55\n", "1.2", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A drop onto a box, from a source that offers a copy or a move with the move proposed (Shift
+// held), as a source that then deletes what it moved would. The box takes the text, less its
+// surrounding white space, where it is dropped, and tells the source it copied it; text it
+// refuses leaves the box as it was and the drop ignored, so the source keeps its text either
+// way.
+struct DropCase {
+  const char* name;
+  Box box;
+  const char* before;
+  const char* text;
+  bool taken;
+  const char* after;
+  Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+};
+
+void PrintTo(const DropCase& c, std::ostream* os) { *os << c.name; }
+
+class SweepBoxDrop : public ::testing::TestWithParam<DropCase> {};
+
+TEST_P(SweepBoxDrop, TakesACopyOrIgnoresTheDrop) {
+  const DropCase& c = GetParam();
+  WindowFixture w;
+  int beeps = 0;
+  w.window.setBeep([&] { ++beeps; });
+  QLineEdit* box = w.form().txtSweep[static_cast<std::size_t>(c.box)];
+  box->setText(c.before);
+  QMimeData data;
+  data.setText(QString::fromUtf8(c.text));
+  const QPointF end(box->width() - 3, box->height() / 2);  // after the last character
+  const Qt::DropActions offered = c.offered;
+
+  QDragEnterEvent enter(end.toPoint(), offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+  QApplication::sendEvent(box, &enter);
+  QDragMoveEvent move(end.toPoint(), offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+  QApplication::sendEvent(box, &move);
+  EXPECT_EQ(move.isAccepted(), c.taken) << "the drag's cursor over the box";
+  QDropEvent drop(end, offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+  ASSERT_EQ(drop.proposedAction(), Qt::MoveAction);
+  QApplication::sendEvent(box, &drop);
+
+  // What the source hears: the action of an accepted drop, nothing of an ignored one.
+  EXPECT_EQ(drop.isAccepted(), c.taken);
+  if (c.taken) {
+    EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+    EXPECT_EQ(move.dropAction(), Qt::CopyAction);
+  }
+  EXPECT_EQ(box->text().toStdString(), c.after);
+  EXPECT_EQ(beeps, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drops, SweepBoxDrop,
+    ::testing::Values(
+        DropCase{"Digits", Duration, "1", "20", true, "120"},
+        DropCase{"LineWithItsNewline", Start, "", "250\n", true, "250"},
+        DropCase{"CellWithTabsAndBlanks", End, "", " \t1000.5\t ", true, "1000.5"},
+        DropCase{"Letters", End, "100", "abc", false, "100"},
+        DropCase{"NumberWithAUnit", Start, "", "250 Hz", false, ""},
+        DropCase{"DecimalIntoDuration", Duration, "", "1.5", false, ""},
+        DropCase{"MinusAfterDigits", Start, "12", "-3", false, "12"},
+        DropCase{"TenthDigit", Duration, "123456789", "0", false, "123456789"},
+        DropCase{"OnlyWhiteSpace", Start, "100", "\n", false, "100"},
+        // A box never takes a move, even of text it would take as a copy.
+        DropCase{"FromAMoveOnlySource", Duration, "1", "20", false, "1", Qt::MoveAction}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
