@@ -62,6 +62,8 @@ class EventHandOver : public ::testing::TestWithParam<EventCase> {
     generator_.switchOnOff(1);
     mixer().setOnHandOver([this] { listen(512); });
   }
+  // The generator's last hand-over (its buffer released) is not listened to.
+  ~EventHandOver() override { mixer().setOnHandOver({}); }
   Mixer& mixer() { return generator_.soundDevice().mixer(); }
   // Renders `frames` into what is heard, with the sweep timer ticking after every period.
   void listen(int frames) {
