@@ -38,6 +38,10 @@ class AudioOutput {
   virtual void start(Mixer& mixer) = 0;
   // True once the output has gone (unplugged, or its server ended or failed).
   virtual bool lost() = 0;
+  // Lets what the mixer has rendered reach the speaker before the output closes: waits, at
+  // most `deadlineMs`, until the output has played what it holds. Only just before the
+  // output is destroyed; the mixer may not be called after it.
+  virtual void drain(int /*deadlineMs*/) {}
   // SDL's id of the device, for the events SDL reports about it; 0 for any other output.
   virtual unsigned sdlId() const { return 0; }
 

@@ -23,6 +23,12 @@ class LatestValue {
     slots_[writing_] = value;
     writing_ = middle_.exchange(static_cast<std::uint8_t>(writing_ | kFresh)) & kIndex;
   }
+  // Writer: calls `visit` with every value the reader holds or may still take (and with the
+  // writer's own slot, which holds an older one).
+  template <class Visit>
+  void forEachValue(Visit visit) const {
+    for (const T& value : slots_) visit(value);
+  }
   // Reader: copies the newest value published since the last take into `out`; false, leaving
   // `out` alone, when there is none.
   bool take(T& out) noexcept {

@@ -1,6 +1,7 @@
 #include "audio/Mixer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -25,7 +26,26 @@ int framesOf(double seconds, int deviceRate) {
   return std::max(1, static_cast<int>(std::lround(seconds * deviceRate)));
 }
 
+// Samples of one cycle of the tone a block holds.
+double cycleLength(const SampleBlock& block) {
+  return static_cast<double>(block.size) / block.cycles;
+}
+
+// Where in its cycle (0 to 1) a loop read at `position` stands.
+double phaseAt(const SampleBlock& block, double position) {
+  const double cycles = position / cycleLength(block);
+  return cycles - std::floor(cycles);
+}
+
 }  // namespace
+
+Mixer::Change::Change(Mixer* mixer) : mixer_(mixer) {
+  if (mixer_ != nullptr) ++mixer_->changesOpen_;
+}
+
+Mixer::Change::~Change() {
+  if (mixer_ != nullptr && --mixer_->changesOpen_ == 0) mixer_->handOver();
+}
 
 Mixer::Mixer(int deviceRate, int channels)
     : deviceRate_(std::max(deviceRate, kMinDeviceRate)),
@@ -62,81 +82,111 @@ void Mixer::fitToDeviceRate() {
   glideFrames_ = 0;
 }
 
-std::uint64_t Mixer::claimVoice(std::int32_t ownRate, int sampleCount) {
-  const std::uint64_t id = nextId_++;
-  // The id first: the audio thread takes settings only while the id it read before and after
-  // them names the block it plays, so it never gives the old buffer the new one's settings.
-  voiceId_.store(id);
-  playing_.store(false);
-  gain_.store(1.0f);
-  rate_.store(ownRate);
-  claimedSize_ = sampleCount;
-  return id;
+void Mixer::changed() {
+  unsent_ = true;
+  if (changesOpen_ == 0) handOver();
 }
 
-void Mixer::publishClaimedSilence() {
+void Mixer::handOver() {
+  // A claimed voice without samples waits for them: the buffer it replaces sounds on.
+  if (!unsent_ || staged_.block == nullptr) return;
+  values_.publish(staged_);
+  handedOver_ = staged_;
+  unsent_ = false;
+  if (onHandOver_) onHandOver_();
+}
+
+std::uint64_t Mixer::claimVoice(std::int32_t ownRate, int sampleCount) {
+  voiceId_ = nextId_++;
+  staged_.block = nullptr;
+  staged_.playing = false;
+  staged_.gain = 1.0f;
+  staged_.rate = ownRate;
+  claimedSize_ = sampleCount;
+  changed();
+  return voiceId_;
+}
+
+void Mixer::stageClaimedSilence() {
   if (claimedSize_ < 0) return;
   const std::vector<std::uint8_t> silence(static_cast<std::size_t>(claimedSize_), 128);
-  publishSamples(voiceId_.load(), silence, 1.0);
+  publishSamples(voiceId_, silence, 1.0, 1);
 }
 
 void Mixer::releaseVoice(std::uint64_t id) {
   if (!ownsVoice(id)) return;
-  playing_.store(false);
-  publishClaimedSilence();
+  const Change release(this);
+  staged_.playing = false;
+  stageClaimedSilence();
   // Nothing is left to move, so the output may rest.
-  if (motion_.moving()) {
+  if (staged_.motion.moving()) {
     changeMotion(id, [](Motion& m) {
       m.glideVoice = 0;
       m.rateSwing.reset();
       m.gainSwing.reset();
-      m.afterBlock = 0;
     });
   }
+  changed();
 }
 
 void Mixer::setPlaying(std::uint64_t id, bool playing) {
   if (!ownsVoice(id)) return;
   if (playing && wakeUp_) wakeUp_();
-  playing_.store(playing);
+  staged_.playing = playing;
+  changed();
 }
 
 void Mixer::setGain(std::uint64_t id, float gain) {
-  if (ownsVoice(id)) gain_.store(gain);
+  if (!ownsVoice(id)) return;
+  staged_.gain = gain;
+  changed();
 }
 
 void Mixer::setRate(std::uint64_t id, std::int32_t rate) {
-  if (ownsVoice(id)) rate_.store(rate);
+  if (!ownsVoice(id)) return;
+  staged_.rate = rate;
+  changed();
 }
 
 void Mixer::publishSamples(std::uint64_t id, std::span<const std::uint8_t> bytes,
-                           double pitchTrim) {
+                           double pitchTrim, int cycles) {
   if (!ownsVoice(id)) return;
-  SampleBlock& block = blocks_.blockForWriting();
-  block.assign(id, bytes, padding_, std::clamp(pitchTrim, kMinPitchTrim, kMaxPitchTrim));
+  // Neither a block a value may still bring to the audio thread, nor the one staged.
+  std::array<const SampleBlock*, 3> inValues{};
+  std::size_t named = 0;
+  values_.forEachValue([&](const VoiceValue& v) { inValues[named++] = v.block; });
+  SampleBlock& block =
+      blocks_.blockForWriting({inValues[0], inValues[1], inValues[2], staged_.block});
+  block.assign(id, bytes, padding_, std::clamp(pitchTrim, kMinPitchTrim, kMaxPitchTrim),
+               std::max(cycles, 1));
   block.serial = ++blocksPublished_;
-  blocks_.publish(block);
+  staged_.block = &block;
   claimedSize_ = -1;
+  changed();
 }
 
 void Mixer::setGate(std::uint64_t id, const GatePattern& pattern) {
   if (!ownsVoice(id)) return;
-  if (gateWord_.load() == 0) ++gateStarts_;
-  gateWord_.store(GateClock::encode(pattern, gateStarts_));
+  if (staged_.gateWord == 0) ++gateStarts_;
+  staged_.gateWord = GateClock::encode(pattern, gateStarts_);
+  changed();
 }
 
 void Mixer::clearGate(std::uint64_t id) {
-  if (ownsVoice(id)) gateWord_.store(0);
+  if (!ownsVoice(id)) return;
+  staged_.gateWord = 0;
+  changed();
 }
 
-template <class Change>
-void Mixer::changeMotion(std::uint64_t id, Change change) {
+template <class Edit>
+void Mixer::changeMotion(std::uint64_t id, Edit edit) {
   if (!ownsVoice(id)) return;
-  const bool wasMoving = motion_.moving();
-  change(motion_);
-  ++motion_.count;
-  if (motion_.moving() && !wasMoving && wakeUp_) wakeUp_();
-  motions_.publish(motion_);
+  Motion& motion = staged_.motion;
+  const bool wasMoving = motion.moving();
+  edit(motion);
+  ++motion.count;
+  if (motion.moving() && !wasMoving && wakeUp_) wakeUp_();
+  changed();
 }
 
 void Mixer::setGlide(std::uint64_t id, const Glide& glide) {
@@ -144,15 +194,11 @@ void Mixer::setGlide(std::uint64_t id, const Glide& glide) {
     m.glideVoice = id;
     ++m.glideStart;
     m.glide = glide;
-    m.afterBlock = blocksPublished_ + 1;
   });
 }
 
 void Mixer::clearGlide(std::uint64_t id) {
-  changeMotion(id, [this](Motion& m) {
-    m.glideVoice = 0;
-    m.afterBlock = blocksPublished_ + 1;
-  });
+  changeMotion(id, [](Motion& m) { m.glideVoice = 0; });
 }
 
 void Mixer::setRateSwing(std::uint64_t id, const Swing& swing) {
@@ -172,22 +218,22 @@ void Mixer::clearGainSwing(std::uint64_t id) {
 }
 
 double Mixer::glideElapsed() const {
-  if (glideStartTaken_.load() != motion_.glideStart) return motion_.glide.elapsed;
+  if (glideStartTaken_.load() != staged_.motion.glideStart) return staged_.motion.glide.elapsed;
   return glideElapsed_.load();
 }
 
 SwingPlace Mixer::rateSwingPlace() const {
-  if (motionTaken_.load() == motion_.count) return rateSwingPlace_.load();
-  return motion_.rateSwing.value_or(Swing{}).place();
+  if (motionTaken_.load() == staged_.motion.count) return rateSwingPlace_.load();
+  return staged_.motion.rateSwing.value_or(Swing{}).place();
 }
 
 SwingPlace Mixer::gainSwingPlace() const {
-  if (motionTaken_.load() == motion_.count) return gainSwingPlace_.load();
-  return motion_.gainSwing.value_or(Swing{}).place();
+  if (motionTaken_.load() == staged_.motion.count) return gainSwingPlace_.load();
+  return staged_.motion.gainSwing.value_or(Swing{}).place();
 }
 
 std::span<const float> Mixer::voiceSamples() const {
-  const SampleBlock* block = blocks_.latest();
+  const SampleBlock* block = staged_.block;
   if (block == nullptr) return {};
   return {block->loop(), static_cast<std::size_t>(block->size)};
 }
@@ -222,11 +268,41 @@ void followSwing(const std::optional<Swing>& set, std::optional<Swing>& running)
 
 }  // namespace
 
-void Mixer::followMotion() noexcept {
-  if (motions_.take(waiting_)) motionWaits_ = true;
-  if (!motionWaits_ || waiting_.afterBlock > blockTaken_) return;
-  motionWaits_ = false;
-  const Motion& set = waiting_;
+void Mixer::follow(const VoiceValue& value) noexcept {
+  const bool started = value.block != current_.block && takeBlock(*value.block);
+  setVoiceRate(current_, value.rate);
+  current_.playing = value.playing;
+  const float target = value.playing ? value.gain : 0.0f;
+  // Under a crossfade a new voice enters at its own volume; the fade brings it in.
+  if (started && fadeLeft_ > 0) {
+    current_.level.jumpTo(target);
+  } else {
+    current_.level.setTarget(target);
+  }
+  followMotion(value.motion);
+  gateWord_ = value.gateWord;
+}
+
+bool Mixer::takeBlock(const SampleBlock& block) noexcept {
+  const bool newVoice = block.bufferId != current_.id;
+  const double phase =
+      current_.block != nullptr ? phaseAt(*current_.block, current_.position) : 0.0;
+  if (current_.block != nullptr && current_.level.value() > 0.0f) {
+    fading_ = current_;
+    fadeLeft_ = fadeFrames_;
+  }
+  current_.block = &block;
+  current_.id = block.bufferId;
+  current_.position = phase * cycleLength(block);
+  blocks_.hold(&block, fadeLeft_ > 0 ? fading_.block : nullptr);
+  if (newVoice) {
+    current_.playing = false;
+    current_.level.jumpTo(0.0f);
+  }
+  return newVoice;
+}
+
+void Mixer::followMotion(const Motion& set) noexcept {
   const bool rateMoved = rateMoves();
   if (set.glideVoice == 0 || set.glideStart != moving_.glideStart) {
     moving_.glide = set.glide;
@@ -278,52 +354,6 @@ void Mixer::reportMotion() noexcept {
   motionTaken_.store(moving_.count);
 }
 
-bool Mixer::takeBlock() noexcept {
-  const SampleBlock* block = blocks_.acquireForReading();
-  if (block == nullptr) return false;
-  blockTaken_ = block->serial;
-  if (block->bufferId == current_.id) {
-    // The same buffer rewritten: the position carries on, at the new samples' trim.
-    current_.block = block;
-    setVoiceRate(current_, current_.rate);
-    blocks_.releasePrevious();
-    return false;
-  }
-  // Another buffer took the output over. A sounding one plays on from the block held before
-  // and fades out; the new one starts at its position 0, silent until its settings are seen.
-  if (current_.block != nullptr && current_.level.value() > 0.0f) {
-    fading_ = current_;
-    fadeLeft_ = fadeFrames_;
-  } else {
-    blocks_.releasePrevious();
-  }
-  current_.block = block;
-  current_.id = block->bufferId;
-  current_.position = 0.0;
-  setVoiceRate(current_, 0);
-  current_.playing = false;
-  current_.level.jumpTo(0.0f);
-  return true;
-}
-
-void Mixer::takeSettings(bool justStarted) noexcept {
-  const std::uint64_t owner = voiceId_.load();
-  if (owner != current_.id) return;  // a newer buffer is being set up; its block comes later
-  const bool playing = playing_.load();
-  const float gain = gain_.load();
-  const std::int32_t rate = rate_.load();
-  if (voiceId_.load() != owner) return;
-  setVoiceRate(current_, rate);
-  current_.playing = playing;
-  const float target = playing ? gain : 0.0f;
-  // Under a crossfade the new voice enters at its own volume; the fade brings it in.
-  if (justStarted && fadeLeft_ > 0) {
-    current_.level.jumpTo(target);
-  } else {
-    current_.level.setTarget(target);
-  }
-}
-
 float Mixer::interpolate(const SampleBlock& block, double position, float cutoff) const noexcept {
   const int centre = static_cast<int>(position);
   const float frac = static_cast<float>(position - centre);
@@ -344,36 +374,56 @@ float Mixer::interpolate(const SampleBlock& block, double position, float cutoff
   return (before + after) * cutoff;
 }
 
-float Mixer::next(Voice& voice) const noexcept {
-  if (voice.block == nullptr || voice.block->size == 0) return 0.0f;
-  if (!voice.playing && voice.level.silent()) return 0.0f;
+bool Mixer::moves(const Voice& voice) noexcept {
+  return voice.block != nullptr && voice.block->size > 0 &&
+         (voice.playing || !voice.level.silent());
+}
+
+float Mixer::sound(Voice& voice) const noexcept {
   const float level = voice.level.next();
-  float value = 0.0f;
-  if (level != 0.0f) {
-    // One sample a frame from a whole position on: the samples as they stand.
-    const bool asItStands = voice.step == 1.0 && voice.position == std::floor(voice.position);
-    value = level * (asItStands ? voice.block->loop()[static_cast<int>(voice.position)]
-                                : interpolate(*voice.block, voice.position, voice.cutoff));
-  }
+  if (level == 0.0f) return 0.0f;
+  // One sample a frame from a whole position on: the samples as they stand.
+  const bool asItStands = voice.step == 1.0 && voice.position == std::floor(voice.position);
+  return level * (asItStands ? voice.block->loop()[static_cast<int>(voice.position)]
+                             : interpolate(*voice.block, voice.position, voice.cutoff));
+}
+
+void Mixer::advance(Voice& voice) noexcept {
   voice.position += voice.step;
   const double size = voice.block->size;
   if (voice.position >= size) voice.position = std::fmod(voice.position, size);
-  return value;
+}
+
+void Mixer::lockFadingToPlaying() noexcept {
+  const double scale = cycleLength(*fading_.block) / cycleLength(*current_.block);
+  fading_.position = phaseAt(*current_.block, current_.position) * cycleLength(*fading_.block);
+  fading_.step = current_.step * scale;
+  fading_.cutoff = cutoffFor(fading_.step);
 }
 
 void Mixer::renderSpan(float* out, int frames) noexcept {
   const bool moving = moving_.moving();
   for (int f = 0; f < frames; ++f) {
     if (moving && rateMoves()) setVoiceStep(current_, movedRate());
-    float value = next(current_);
+    const bool currentMoves = moves(current_);
+    float value = currentMoves ? sound(current_) : 0.0f;
     if (fadeLeft_ > 0) {
       const float outgoing = static_cast<float>(fadeLeft_) / static_cast<float>(fadeFrames_);
-      value = (1.0f - outgoing) * value + outgoing * next(fading_);
+      float old = 0.0f;
+      if (moves(fading_)) {
+        // Read at the new samples' phase, so that the two never cancel; while the new ones
+        // are stopped, the old ones move on by themselves.
+        if (currentMoves) lockFadingToPlaying();
+        old = sound(fading_);
+        if (!currentMoves) advance(fading_);
+      }
+      value = (1.0f - outgoing) * value + outgoing * old;
       if (--fadeLeft_ == 0) {
         fading_.block = nullptr;
-        blocks_.releasePrevious();
+        blocks_.hold(current_.block, nullptr);
       }
     }
+    if (currentMoves) advance(current_);
     // The band-limited reconstruction of a full-scale square or sawtooth overshoots at its
     // jumps (by up to about 9 %); the output never leaves full scale.
     value = std::clamp(value * gateLevel_.next() * nextModulation(), -1.0f, 1.0f);
@@ -384,10 +434,9 @@ void Mixer::renderSpan(float* out, int frames) noexcept {
 
 void Mixer::render(float* out, int frames) noexcept {
   framesAsked_.fetch_add(static_cast<std::uint64_t>(frames), std::memory_order_relaxed);
-  const bool started = fadeLeft_ == 0 && takeBlock();
-  takeSettings(started);
-  followMotion();
-  gate_.follow(gateWord_.load());
+  // New samples wait for a crossfade under way to end, and the settings made with them too.
+  if (fadeLeft_ == 0 && values_.take(taken_)) follow(taken_);
+  gate_.follow(gateWord_);
 
   if (!current_.playing && current_.level.silent() && fadeLeft_ == 0) {
     quiet_.store(true);

@@ -2,7 +2,9 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "audio/Mixer.h"
 #include "audio/StreamNames.h"
@@ -168,6 +170,27 @@ void PulseOutput::onWrite(pa_stream* stream, std::size_t bytes, void* self) {
       return;
     }
     bytes -= frames * kFrameBytes;
+  }
+}
+
+void PulseOutput::drain(int deadlineMs) {
+  if (stream_ == nullptr || lost_.load()) return;
+  pa_threaded_mainloop_lock(loop_);
+  pa_stream_set_write_callback(stream_, nullptr, nullptr);
+  pa_operation* drained = pa_stream_drain(stream_, nullptr, nullptr);
+  pa_threaded_mainloop_unlock(loop_);
+  if (drained == nullptr) return;
+  // Polled, so that a server that stops answering holds the close no longer than the deadline.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(deadlineMs);
+  for (;;) {
+    pa_threaded_mainloop_lock(loop_);
+    const bool running = pa_operation_get_state(drained) == PA_OPERATION_RUNNING;
+    const bool late = std::chrono::steady_clock::now() >= until;
+    if (running && late) pa_operation_cancel(drained);
+    if (!running || late) pa_operation_unref(drained);
+    pa_threaded_mainloop_unlock(loop_);
+    if (!running || late) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
 }
 

@@ -43,6 +43,8 @@ class PulseOutput final : public AudioOutput {
   int channels() const override;
   void start(Mixer& mixer) override;
   bool lost() override { return lost_.load(); }
+  // Stops asking the mixer for frames and waits for the server to play out the stream.
+  void drain(int deadlineMs) override;
 
  private:
   static void onContextState(pa_context* context, void* self);

@@ -7,8 +7,9 @@ float toFloat(std::uint8_t sample) { return (static_cast<float>(sample) - 128.0f
 }  // namespace
 
 void SampleBlock::assign(std::uint64_t id, std::span<const std::uint8_t> bytes, int wrapPadding,
-                         double trim) {
+                         double trim, int wholeCycles) {
   bufferId = id;
+  cycles = wholeCycles;
   pitchTrim = trim;
   size = static_cast<int>(bytes.size());
   padding = wrapPadding;

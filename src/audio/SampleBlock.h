@@ -13,6 +13,7 @@ struct SampleBlock {
   std::uint64_t bufferId = 0;  // the buffer that wrote it; a new id restarts the loop at 0
   std::uint64_t serial = 0;    // counts the blocks published, from 1
   int size = 0;                // samples in one loop
+  int cycles = 1;              // whole cycles of the tone in one loop
   int padding = 0;             // wrapped samples kept before index 0 and after size - 1
   double pitchTrim = 1.0;      // how much faster than its playback rate the loop plays
   std::vector<float> data;     // padding + size + padding values
@@ -23,7 +24,8 @@ struct SampleBlock {
 
   // Fills the block from 8-bit unsigned samples (128 is silence). Allocates only when the
   // size grows, so rewriting a buffer of the same size never allocates.
-  void assign(std::uint64_t id, std::span<const std::uint8_t> bytes, int wrapPadding, double trim);
+  void assign(std::uint64_t id, std::span<const std::uint8_t> bytes, int wrapPadding, double trim,
+              int wholeCycles);
 };
 
 }  // namespace vexa

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -60,6 +61,12 @@ SdlOutput::SdlOutput() {
   }
   rate_ = obtained.freq;
   channels_ = obtained.channels;
+  periodFrames_ = obtained.samples;
+}
+
+void SdlOutput::drain(int deadlineMs) {
+  const int heldMs = 2 * periodFrames_ * 1000 / std::max(rate_, 1) + 1;
+  SDL_Delay(static_cast<Uint32>(std::min(deadlineMs, heldMs)));
 }
 
 SdlOutput::~SdlOutput() {

@@ -31,6 +31,8 @@ class SdlOutput final : public AudioOutput {
   int channels() const override { return channels_; }
   void start(Mixer& mixer) override;
   bool lost() override;
+  // SDL drains no callback device: waits for the period it took last and the driver's buffer.
+  void drain(int deadlineMs) override;
   unsigned sdlId() const override { return deviceId_; }
 
  private:
@@ -46,6 +48,7 @@ class SdlOutput final : public AudioOutput {
   unsigned deviceId_ = 0;
   int rate_ = 0;
   int channels_ = 0;
+  int periodFrames_ = 0;  // frames the device takes from the mixer at a time
   std::shared_ptr<Feed> feed_ = std::make_shared<Feed>();
 };
 

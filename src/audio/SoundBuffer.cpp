@@ -45,13 +45,14 @@ SoundBuffer::SoundBuffer(Mixer& mixer, const BufferDesc& desc, const WaveFormat&
 
 SoundBuffer::~SoundBuffer() { mixer_.releaseVoice(id_); }
 
-AudioResult SoundBuffer::writeBuffer(std::span<const std::uint8_t> samples, double pitchTrim) {
+AudioResult SoundBuffer::writeBuffer(std::span<const std::uint8_t> samples, double pitchTrim,
+                                     int cycles) {
   // Written so that a NaN trim is refused too.
   const bool trimAccepted = pitchTrim >= kMinPitchTrim && pitchTrim <= kMaxPitchTrim;
-  if (samples.size() != static_cast<std::size_t>(byteCount_) || !trimAccepted) {
+  if (samples.size() != static_cast<std::size_t>(byteCount_) || !trimAccepted || cycles < 1) {
     return AudioResult::InvalidParam;
   }
-  mixer_.publishSamples(id_, samples, pitchTrim);
+  mixer_.publishSamples(id_, samples, pitchTrim, cycles);
   return AudioResult::Ok;
 }
 

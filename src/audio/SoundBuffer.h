@@ -7,8 +7,11 @@
 // silence. It reaches the output with its first write (or when it is released); until then the
 // buffer it replaces sounds on, so what is set before that write is in force from its first
 // frame.
-// When it replaces a sounding buffer, the old one fades out over a few milliseconds while the
-// new one starts (Mixer), so a change of tone does not click.
+// When it replaces a sounding buffer, the new one carries on at the phase the old one has
+// reached while the old one fades out over a few milliseconds (Mixer), so a change of tone
+// neither clicks nor dips.
+// What is set reaches the output at once, or, while a Mixer::Change is open, together with
+// everything else set until it closes.
 // Requests the device refuses (a volume or rate out of range, a write of the wrong size) return
 // AudioResult::InvalidParam and change nothing; nothing here throws after construction.
 //
@@ -37,12 +40,14 @@ class SoundBuffer {
   std::int32_t byteCount() const { return byteCount_; }
   const WaveFormat& format() const { return format_; }
 
-  // Overwrites the whole buffer, also while it plays; the play position carries on.
-  // `pitchTrim` is how much faster than the playback rate these samples are to play: a loop of
-  // whole cycles may sound a few parts per million off the pitch it was made for, and the
-  // output makes that up at every rate. kMinPitchTrim to kMaxPitchTrim; 1 plays them as they
-  // stand.
-  AudioResult writeBuffer(std::span<const std::uint8_t> samples, double pitchTrim = 1.0);
+  // Overwrites the whole buffer, also while it plays; the tone carries on at the phase it has
+  // reached. `pitchTrim` is how much faster than the playback rate these samples are to play:
+  // a loop of whole cycles may sound a few parts per million off the pitch it was made for,
+  // and the output makes that up at every rate. kMinPitchTrim to kMaxPitchTrim; 1 plays them
+  // as they stand. `cycles`: how many whole cycles of the tone the samples hold (at least 1),
+  // so that the phase maps from one loop to the next.
+  AudioResult writeBuffer(std::span<const std::uint8_t> samples, double pitchTrim = 1.0,
+                          int cycles = 1);
 
   // Plays from the current position, wrapping at the end, until stopped; playing again keeps
   // it playing.
@@ -80,8 +85,7 @@ class SoundBuffer {
   // --- what moves on the output's own clock, frame by frame ---
   // Moves the playback rate in a straight line from `glide.from` to `glide.to` over
   // `glide.seconds`, starting `glide.elapsed` into it, then holds `glide.to`; meanwhile the
-  // rate of setFrequency waits. The glide (and its end) take effect with the next write, whose
-  // samples are made for it. Rates outside kMinPlaybackRate..kMaxPlaybackRate, or times below
+  // rate of setFrequency waits. Rates outside kMinPlaybackRate..kMaxPlaybackRate, or times below
   // 0, are refused.
   AudioResult setGlide(const Glide& glide);
   void clearGlide();

@@ -1,6 +1,8 @@
 #include "audio/SoundDevice.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "audio/Mixer.h"
 #include "audio/PulseOutput.h"
@@ -83,7 +85,14 @@ std::unique_ptr<SoundDevice> SoundDevice::openOffline(int outputRate, int channe
   return device;
 }
 
-SoundDevice::~SoundDevice() = default;
+SoundDevice::~SoundDevice() {
+  if (!outputOpen() || output_->lost()) return;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kReleaseMs);
+  while (!mixer_->quiet() && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  output_->drain(kDrainMs);
+}
 
 std::unique_ptr<SoundBuffer> SoundDevice::createSoundBuffer(const BufferDesc& desc,
                                                             const WaveFormat& format) {

@@ -30,7 +30,12 @@ class SoundDevice {
   // A device with no sound output behind it: nothing calls its mixer, so the owner renders it
   // with Mixer::render (tests and offline rendering).
   static std::unique_ptr<SoundDevice> openOffline(int outputRate, int channels);
+  // A tone released just before (the window closing) plays its release and the output drains
+  // before it closes: at most kReleaseMs for the release to be rendered, then kDrainMs for the
+  // output to play it, well inside the program's exit deadline.
   ~SoundDevice();
+  static constexpr int kReleaseMs = 100;
+  static constexpr int kDrainMs = 150;
   SoundDevice(const SoundDevice&) = delete;
   SoundDevice& operator=(const SoundDevice&) = delete;
 

@@ -43,6 +43,7 @@ void Generator::startUp(const DeviceOpener& open) {
   state_.bufferLength = 16384;
   view_.choice[groupIndex(SwitchGroup::BufferLength)] = indexOf(kBufferLengths, state_.bufferLength);
   device_ = open();
+  const Mixer::Change change = oneChange();
   state_.waveFormat = WaveFormat::pcm8Mono(state_.sampleRate);
   rates_.playOwn(state_.sampleRate);
   view_.rateBarValue = rates_.barValue();
@@ -71,8 +72,8 @@ void Generator::GenerateTone(float frequency, float level) {
     const std::int32_t oldOwnRate = rates_.own();
     state_.bufferDesc.bufferBytes = count;
     state_.bufferDesc.flags = BufferDesc::kToneBuffer;
-    // The old buffer is released by the assignment; it sounds on until the new one's samples
-    // take over.
+    // The old buffer is released by the assignment; it sounds on until the new one takes
+    // over with its samples.
     buffer_ =
         device_->createSoundBuffer(state_.bufferDesc, state_.waveFormat);
     setBufferVolume(state_.attenuation);
@@ -100,12 +101,11 @@ void Generator::GenerateTone(float frequency, float level) {
     applyRate();
     if (sweep_.running()) handOverGlide(sweepElapsed());
   }
-  // The samples go last, so that a new buffer plays with all of the above from its first frame.
   const WrittenTone tone{*layout, state_.sampleRate, state_.shape,
                          layout->pitchTrim(frequency, state_.sampleRate)};
   if (newBuffer || !(tone == written_)) {
-    buffer_->writeBuffer(
-        synthesizer_.loop(tone.layout, tone.sampleRate, tone.shape), tone.pitchTrim);
+    buffer_->writeBuffer(synthesizer_.loop(tone.layout, tone.sampleRate, tone.shape),
+                         tone.pitchTrim, tone.layout.cycles);
     written_ = tone;
   }
   // While a sweep runs, the read-outs name the pitch that sounds, not the tone it swings from.
@@ -131,6 +131,7 @@ void Generator::refuse(const std::string& reason) {
 }
 
 bool Generator::enterFrequency(float hertz) {
+  const Mixer::Change change = oneChange();
   if (!(hertz >= kLowestEntry && hertz <= kHighestEntry)) {
     refuse("Frequency must be 0.1 to 9999.9 Hz");
     return false;
@@ -156,6 +157,7 @@ double Generator::highestToneNeeded() const {
 }
 
 void Generator::selectShape(std::int16_t index) {
+  const Mixer::Change change = oneChange();
   if (!inTable(index, kShapeCount)) return;  // no such switch to light, no such shape to build
   view_.choice[groupIndex(SwitchGroup::Shape)] = index;
   state_.shape = index;
@@ -163,6 +165,7 @@ void Generator::selectShape(std::int16_t index) {
 }
 
 void Generator::selectSampleRate(std::int16_t index) {
+  const Mixer::Change change = oneChange();
   if (!inTable(index, kSampleRates.size())) return;
   const std::int32_t rate = kSampleRates[static_cast<std::size_t>(index)];
   if (buffer_ && !carriesTone(rate, highestToneNeeded())) {
@@ -180,6 +183,7 @@ void Generator::selectSampleRate(std::int16_t index) {
 }
 
 void Generator::selectBufferLength(std::int16_t index) {
+  const Mixer::Change change = oneChange();
   if (!inTable(index, kBufferLengths.size())) return;
   view_.choice[groupIndex(SwitchGroup::BufferLength)] = index;
   state_.bufferLength = kBufferLengths[static_cast<std::size_t>(index)];
@@ -187,6 +191,7 @@ void Generator::selectBufferLength(std::int16_t index) {
 }
 
 void Generator::selectAttenuation(std::int16_t index) {
+  const Mixer::Change change = oneChange();
   if (!inTable(index, kAttenuations.size())) return;
   view_.choice[groupIndex(SwitchGroup::Attenuation)] = index;
   state_.attenuation = kAttenuations[static_cast<std::size_t>(index)];
@@ -194,6 +199,7 @@ void Generator::selectAttenuation(std::int16_t index) {
 }
 
 void Generator::switchOnOff(std::int16_t index) {
+  const Mixer::Change change = oneChange();
   if (index != 0 && index != 1) return;
   view_.choice[groupIndex(SwitchGroup::OnOff)] = index;
   on_ = index == 1;
@@ -208,6 +214,7 @@ void Generator::switchOnOff(std::int16_t index) {
 }
 
 void Generator::levelChanged(std::int16_t nValue) {
+  const Mixer::Change change = oneChange();
   state_.level = static_cast<float>(nValue / 100.0);
   rebuild();
 }

@@ -14,9 +14,10 @@
 //   refused (the view's refusal: a beep and a reason) and nothing changes. The digit wheels compose 0.1 to 9999.9 Hz only.
 // - Wobbulation, modulation and the sweep move on the output's own clock (see Mixer): the
 //   generator hands the output their figures and the timers read back where they stand.
-// - A sweep sounds only between its start and end. Its glide is set before the rebuild that
-//   starts it; a new buffer at another sample rate rescales it, so it goes on from the pitch it
-//   had reached; the rate bar or Command2 end it where it stands, a frequency entered by hand
+// - Each procedure reaches the output as one change (Mixer::Change): whatever it sets, and in
+//   whatever order, is heard all at once after it, never a part of it.
+// - A sweep sounds only between its start and end. A new buffer at another sample rate
+//   rescales it, so it goes on from the pitch it had reached; the rate bar or Command2 end it where it stands, a frequency entered by hand
 //   ends it on that frequency; its end (or End Sweep)
 //   restores the buffer's own rate before wobbulation re-centres. While it runs the frequency
 //   display shows the swept frequency, whatever rebuilds.
@@ -30,6 +31,7 @@
 #include <memory>
 #include <string>
 
+#include "audio/Mixer.h"
 #include "audio/SoundBuffer.h"
 #include "audio/SoundDevice.h"
 #include "effects/AmplitudeModulation.h"
@@ -154,6 +156,9 @@ class Generator {
   // Private: every public way in checks the frequency against the rules first.
   void GenerateTone(float frequency, float level);
   void rebuild() { GenerateTone(state_.frequency, state_.level); }
+  // Holds what a procedure sets for the output until it ends; the first thing every procedure
+  // that changes the sound does.
+  Mixer::Change oneChange() { return Mixer::Change(device_ ? &device_->mixer() : nullptr); }
   bool needsNewBuffer(std::int32_t count) const;
   // The highest frequency the samples must carry: the tone, or a running sweep's extremes.
   double highestToneNeeded() const;

@@ -38,6 +38,7 @@ void Generator::readWobblePlace() {
 // --- wobbulation and the manual rate ---
 
 void Generator::wobbleDepthChanged(std::int16_t nValue) {
+  const Mixer::Change change = oneChange();
   readWobblePlace();
   view_.wobbulation = wobbulation_.depthChanged(nValue, nominalRate(), nominalPitch());
   clock_.setInterval(EffectTimer::Wobbulation, kWobIntervalMs);
@@ -45,6 +46,7 @@ void Generator::wobbleDepthChanged(std::int16_t nValue) {
 }
 
 void Generator::wobbulationSwitched(bool on) {
+  const Mixer::Change change = oneChange();
   readWobblePlace();  // the direction is kept for the next start
   wobbling_ = on;
   view_.wobbling = on;
@@ -62,6 +64,7 @@ void Generator::wobbulationSwitched(bool on) {
 void Generator::wobbulationTick() { readWobblePlace(); }
 
 void Generator::rateBarMoved(std::int32_t value) {
+  const Mixer::Change change = oneChange();
   const std::int64_t rate = static_cast<std::int64_t>(value) * 10;
   if (!buffer_ || !PlaybackRates::playable(rate)) return;
   // The hand on the rate takes over from a running sweep.
@@ -72,6 +75,7 @@ void Generator::rateBarMoved(std::int32_t value) {
 }
 
 void Generator::restoreOwnRate() {
+  const Mixer::Change change = oneChange();
   stopSweepWhereItStands();
   rates_.clearHand();
   CalculateWobbulation();
@@ -81,16 +85,19 @@ void Generator::restoreOwnRate() {
 // --- chop ---
 
 void Generator::chopMarkChanged(std::int16_t knobValue) {
+  const Mixer::Change change = oneChange();
   view_.chopMark = chop_.markChanged(knobValue);
   if (chopping_) setBufferGate();  // the new share counts from the next tick of the same grid
 }
 
 void Generator::chopRateChanged(std::int16_t knobValue) {
+  const Mixer::Change change = oneChange();
   view_.chopPulse = chop_.pulseChanged(knobValue);
   if (chopping_) setBufferGate();  // a running chop goes on at the new rate
 }
 
 void Generator::chopSwitched(bool on) {
+  const Mixer::Change change = oneChange();
   chopping_ = on;
   view_.chopping = on;
   if (on) {
@@ -108,6 +115,7 @@ void Generator::setBufferGate() {
 // --- amplitude modulation ---
 
 void Generator::modulationBarMoved(std::int16_t value) {
+  const Mixer::Change change = oneChange();
   readModulationPlace();
   const AmpModBar bar = hscModMoved(value, state_.ampFactor);
   state_.ampFactor = bar.ampFactor;
@@ -143,6 +151,7 @@ void Generator::readModulationPlace() {
 // --- sweep ---
 
 void Generator::startSweep(float start, float end, std::int64_t duration) {
+  const Mixer::Change change = oneChange();
   const SweepRequest request{start, end, duration, rates_.own(), state_.sampleRate};
   const SweepPlanResult result = planSweep(request);
   if (!result.plan) return refuse(result.refusal);
@@ -153,8 +162,7 @@ void Generator::startSweep(float start, float end, std::int64_t duration) {
   sweep_.start(plan);
   rates_.sweepAt(sweep_.fields().sweepRate);
   state_.frequency = plan.frequency;
-  // The glide is in force before the samples it plays arrive (a new buffer takes it over).
-  // The buffer plays on meanwhile: the rebuild replaces it without a gap.
+  // A new buffer the rebuild makes takes the glide over.
   handOverGlide(0.0);
   rebuild();
   applyRate();
@@ -164,7 +172,6 @@ void Generator::startSweep(float start, float end, std::int64_t duration) {
 void Generator::handOverGlide(double elapsed) {
   if (!buffer_) return;
   buffer_->setGlide(sweep_.glide(elapsed));
-  written_ = {};  // the glide comes with the next samples, so there must be some
 }
 
 double Generator::sweepElapsed() const {
@@ -172,6 +179,7 @@ double Generator::sweepElapsed() const {
 }
 
 void Generator::sweepTick() {
+  const Mixer::Change change = oneChange();
   if (!sweep_.running()) return;
   // The output glides on its own clock; the ticks due by now catch the record up with it.
   const std::int32_t due = sweep_.ticksDueAt(sweepElapsed());
@@ -191,9 +199,7 @@ void Generator::leaveSweep() {
   sweep_.stop();
   rates_.sweepEnded();
   clock_.stop(EffectTimer::Sweep);
-  if (!buffer_) return;
-  buffer_->clearGlide();
-  written_ = {};  // the glide ends with the next samples, so there must be some
+  if (buffer_) buffer_->clearGlide();
 }
 
 void Generator::finishSweep(float frequency) {
@@ -220,6 +226,7 @@ void Generator::stopSweepWhereItStands() {
 }
 
 void Generator::endSweep() {
+  const Mixer::Change change = oneChange();
   leaveSweep();
   state_.frequency = 1000.0f;
   writeSweepStart("1000");

@@ -40,14 +40,18 @@ std::uint8_t fullScaleSample(double x) {
   return static_cast<std::uint8_t>(roundHalfEven((x + 1.0) * kHalfScale));
 }
 
-// The Fourier series of the sawtooth and the triangle, up to `harmonics`.
+// The Fourier series of the square, the sawtooth and the triangle, up to `harmonics`.
 std::vector<double> seriesOf(Shape shape, int harmonics) {
   std::vector<double> amplitudes(static_cast<std::size_t>(harmonics), 0.0);
   for (int k = 1; k <= harmonics; ++k) {
     double& a = amplitudes[static_cast<std::size_t>(k - 1)];
     if (shape == Shape::Sawtooth) {
       a = (k % 2 == 0 ? -2.0 : 2.0) / (std::numbers::pi * k);
-    } else if (k % 2 == 1) {
+    } else if (k % 2 == 0) {
+      continue;
+    } else if (shape == Shape::Square) {
+      a = 4.0 / (std::numbers::pi * k);
+    } else {
       a = (k % 4 == 3 ? -8.0 : 8.0) / (std::numbers::pi * std::numbers::pi * k * k);
     }
   }
@@ -57,19 +61,18 @@ std::vector<double> seriesOf(Shape shape, int harmonics) {
 // One cycle of the shape at `points` equal steps of phase, with at most `harmonics` harmonics.
 std::vector<double> oneCycle(Shape shape, int points, int harmonics) {
   std::vector<double> cycle;
-  if (shape == Shape::Sawtooth || shape == Shape::Ramp) {
-    cycle = harmonicSum(seriesOf(shape, harmonics), points);
-    const double largest = std::abs(*std::max_element(
-        cycle.begin(), cycle.end(), [](double a, double b) { return std::abs(a) < std::abs(b); }));
-    if (largest > 0.0) {  // a loop too short for even its fundamental stays silent
-      for (double& x : cycle) x /= largest;
+  if (shape == Shape::Sine) {
+    cycle.resize(static_cast<std::size_t>(points));
+    for (int j = 0; j < points; ++j) {
+      cycle[static_cast<std::size_t>(j)] = std::sin(2.0 * std::numbers::pi * j / points);
     }
     return cycle;
   }
-  cycle.resize(static_cast<std::size_t>(points));
-  for (int j = 0; j < points; ++j) {
-    const double s = std::sin(2.0 * std::numbers::pi * j / points);
-    cycle[static_cast<std::size_t>(j)] = shape == Shape::Square ? (s < 0.0 ? -1.0 : 1.0) : s;
+  cycle = harmonicSum(seriesOf(shape, harmonics), points);
+  const double largest = std::abs(*std::max_element(
+      cycle.begin(), cycle.end(), [](double a, double b) { return std::abs(a) < std::abs(b); }));
+  if (largest > 0.0) {  // a loop too short for even its fundamental stays silent
+    for (double& x : cycle) x /= largest;
   }
   return cycle;
 }

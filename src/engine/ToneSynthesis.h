@@ -10,9 +10,9 @@
 // (ToneLayout::pitchTrim).
 //
 // The samples hold the shape at full scale, sample = round((x + 1) * 127.5) with ties to even:
-// the level is a gain the output applies. x is the waveform: sin for the sine; its sign (0
-// counting as +1) for the square; for the sawtooth and the ramp (triangle), both starting at 0
-// and rising like the sine, the harmonics of the ideal shape that the output carries
+// the level is a gain the output applies. x is the waveform: sin for the sine; for the
+// square (the sign of the sine), the sawtooth and the ramp (triangle), the last two starting
+// at 0 and rising like the sine, the harmonics of the ideal shape that the output carries
 // faithfully (up to highestTone of the rate), so that nothing folds back below the rate's
 // Nyquist frequency at another pitch, scaled so that its largest sample is full scale.
 

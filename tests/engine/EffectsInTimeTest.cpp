@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Rendering.h"
+#include "SignalAnalysis.h"
 #include "audio/Mixer.h"
 #include "engine/Generator.h"
 
@@ -28,29 +29,11 @@ std::vector<float> render(Mixer& mixer, double seconds,
   return test::renderExactly(mixer, static_cast<int>(std::lround(seconds * kRate)), everyPeriod);
 }
 
-// One cycle of a tone: where it starts and ends (seconds, between rising zero crossings) and
-// its frequency.
-struct Cycle {
-  double start;
-  double end;
-  double frequency() const { return 1.0 / (end - start); }
-  double middle() const { return 0.5 * (start + end); }
-};
-
-std::vector<Cycle> cycles(const std::vector<float>& signal) {
-  std::vector<double> crossings;
-  for (std::size_t i = 1; i < signal.size(); ++i) {
-    if (signal[i - 1] < 0.0f && signal[i] >= 0.0f) {
-      const double share = signal[i - 1] / (signal[i - 1] - signal[i]);
-      crossings.push_back((static_cast<double>(i - 1) + share) / kRate);
-    }
-  }
-  std::vector<Cycle> result;
-  for (std::size_t i = 1; i < crossings.size(); ++i) result.push_back({crossings[i - 1], crossings[i]});
-  return result;
+std::vector<test::Cycle> cycles(const std::vector<float>& signal) {
+  return test::cycles(signal, kRate);
 }
-
-double cents(double heard, double meant) { return 1200.0 * std::log2(heard / meant); }
+using test::cents;
+using test::Cycle;
 
 class EffectsInTime : public ::testing::Test {
  protected:
@@ -107,10 +90,15 @@ TEST_F(EffectsInTime, AtTheLowestRateTheSweepFollowsTheLineAcrossTheWholeBand) {
   generator_.selectSampleRate(0);
   generator_.startSweep(20.0f, 5000.0f, 50000);
   const auto signal = render(mixer(), 5.0);
+  // Near the top of the band a cycle lasts 12 frames, and the 8-bit samples' rounding moves
+  // each zero crossing by up to a fiftieth of a frame: the pitch is read over four cycles.
+  const auto heard = cycles(signal);
   double worst = 0.0;
-  for (const Cycle& c : cycles(signal)) {
-    if (c.start < 0.010 || c.end > 4.999) continue;
-    worst = std::max(worst, std::abs(cents(c.frequency(), 20.0 + 996.0 * c.middle())));
+  for (std::size_t i = 0; i + 4 <= heard.size(); ++i) {
+    const Cycle four{heard[i].start, heard[i + 3].end};
+    if (four.start < 0.010 || four.end > 4.999) continue;
+    worst = std::max(worst,
+                     std::abs(cents(4.0 * four.frequency(), 20.0 + 996.0 * four.middle())));
   }
   EXPECT_LE(worst, 5.0) << "cents from the straight glide";
 }

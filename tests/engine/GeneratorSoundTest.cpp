@@ -135,5 +135,35 @@ TEST(GeneratorOutput, PlaysThroughTheRealDevicePath) {
   EXPECT_NEAR(test::peak(tone), 0.5, 0.01);
 }
 
+// Closing the window while the tone sounds: the tone's release plays through the output
+// before it closes, so the last cycle heard fades out instead of ending at full level.
+TEST(GeneratorOutput, ClosingWhileTheToneSoundsFadesItOut) {
+  test::DiskCapture capture("generator-close");
+  EffectClock clock;
+  auto generator = std::make_unique<Generator>(clock);
+  generator->startUp();
+  const int rate = generator->soundDevice().outputRate();
+  const Mixer& mixer = generator->soundDevice().mixer();
+  const int channels = mixer.channels();
+  generator->switchOnOff(1);
+  const std::uint64_t until = mixer.framesAsked() + static_cast<std::uint64_t>(rate / 5);
+  for (int wait = 0; wait < 20000 && mixer.framesAsked() < until; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  generator->unload();
+  generator.reset();
+
+  const auto played = capture.read(channels);
+  const auto last = std::find_if(played.rbegin(), played.rend(), [](float v) { return v != 0; });
+  ASSERT_NE(last, played.rend());
+  const auto end = static_cast<std::size_t>(played.rend() - last);
+  const std::size_t cycle = static_cast<std::size_t>(rate / 1000);
+  ASSERT_GT(end, 4 * cycle);
+  const std::span<const float> lastCycle(played.data() + end - cycle, cycle);
+  const std::span<const float> steady(played.data() + end - 4 * cycle, cycle);
+  EXPECT_NEAR(test::peak(steady), 0.5, 0.01) << "the tone before its release";
+  EXPECT_LT(test::peak(lastCycle), 0.45) << "the last cycle heard";
+}
+
 }  // namespace
 }  // namespace vexa

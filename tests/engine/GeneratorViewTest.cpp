@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -67,13 +68,22 @@ struct Step {
   std::function<void(GeneratorView&)> changes;  // what the event changes in the view
 };
 
-std::vector<double> windowPitches(const std::vector<float>& heard, int frames) {
+std::vector<double> windowPitches(std::span<const float> heard, int frames) {
   std::vector<double> pitches;
   for (std::size_t at = 0; at + static_cast<std::size_t>(frames) <= heard.size(); at += frames) {
     const std::span<const float> part(heard.data() + at, static_cast<std::size_t>(frames));
     pitches.push_back(test::measureFrequency(part, kDeviceRate));
   }
   return pitches;
+}
+
+// The pitch of a steady tone: the median of its 40 ms stretches' zero crossings (a shape
+// whose ripple crosses zero once more in one stretch does not move it), refined by how far its
+// phase drifts over the whole.
+double steadyPitch(std::span<const float> heard) {
+  std::vector<double> pitches = windowPitches({heard.begin(), heard.end()}, kDeviceRate / 25);
+  std::nth_element(pitches.begin(), pitches.begin() + pitches.size() / 2, pitches.end());
+  return test::measurePitch(heard, kDeviceRate, pitches[pitches.size() / 2]);
 }
 
 // The tone heard agrees with every frequency the view names: the wheels, the read-outs and the
@@ -93,7 +103,8 @@ void expectHeardAsShown(Session& s, const std::string& step) {
   // 0.4 s, after the change has faded in.
   const std::size_t tail = sweeping ? kDeviceRate / 50 : kDeviceRate * 2 / 5;
   const std::span<const float> heard(s.heard.data() + (s.heard.size() - tail), tail);
-  const double pitch = test::measureFrequency(heard, kDeviceRate);
+  const double pitch = sweeping || v.wobbling ? test::measureFrequency(heard, kDeviceRate)
+                                              : steadyPitch(heard);
   const double detune = sweeping ? 1.0
                                  : static_cast<double>(s.generator.rates().inForce()) /
                                        s.generator.rates().own();

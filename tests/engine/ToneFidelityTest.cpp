@@ -178,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ToneLevel,
                          ::testing::Values(ToneAt{997.0f, 3}, ToneAt{440.0f, 1},
                                            ToneAt{3150.0f, 0}));
 
-// Every shape sounds at the pitch shown; the sawtooth and the ramp hold nothing but harmonics:
+// Every shape sounds at the pitch shown; the square, the sawtooth and the ramp hold nothing but
+// harmonics:
 // where a shape computed sample by sample would fold its harmonics above the rate's Nyquist
 // frequency back to other pitches, nothing sounds above -55 dBc, nor above what the 8-bit sine
 // itself has there (a tone of few samples a cycle, 3150 Hz at 11025, has its rounding errors
@@ -200,7 +201,6 @@ TEST_P(ToneShape, SoundsAtThePitchShownWithNothingButHarmonics) {
     EXPECT_NEAR((test::measurePitch(heard, kDeviceRate, c.frequency) / c.frequency - 1.0) * 1e6,
                 0.0, 1.0)
         << "ppm";
-    if (shape == 1) continue;  // the square is the sign of the sine, folds and all
     const double fundamental = test::windowedAmplitude(heard, kDeviceRate, c.frequency);
     for (int k = firstAbove; k < 4 * firstAbove; ++k) {
       const double folded = std::abs(std::remainder(k * c.frequency, rate));
@@ -221,6 +221,7 @@ TEST_P(ToneShape, SoundsAtThePitchShownWithNothingButHarmonics) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ToneShape,
                          ::testing::Values(ToneAt{5000.0f, 3}, ToneAt{997.0f, 1},
+                                           ToneAt{997.0f, 2},
                                            ToneAt{3150.0f, 0}, ToneAt{1234.5f, 2},
                                            ToneAt{5071.5f, 0}));
 

@@ -84,8 +84,9 @@ const auto kTones = ::testing::Values(ToneCase{1000, 48000, 16384}, ToneCase{440
                                       ToneCase{5000.1f, 22050, 8192}, ToneCase{50, 24000, 4096},
                                       ToneCase{0.1f, 11025, 4096});
 
-// The sine and the square: the loop holds exactly its cycles, each sample the value of its own
-// phase, cycles * i / count of a cycle in, at full scale.
+// The loop holds exactly its cycles, each sample the value of its own phase, cycles * i / count
+// of a cycle in, at full scale: the sine as it stands, the square band-limited, so on the sine's
+// side of 0 wherever the sine is clear of it, and half way up its rising jump at the start.
 class SeamlessLoop : public ::testing::TestWithParam<ToneCase> {};
 
 TEST_P(SeamlessLoop, EverySampleSitsAtItsPhaseOfTheWholeCycles) {
@@ -101,12 +102,12 @@ TEST_P(SeamlessLoop, EverySampleSitsAtItsPhaseOfTheWholeCycles) {
     const auto at = static_cast<std::size_t>(i);
     // A sample whose phase falls on a tie of the 8-bit steps may round either way.
     ASSERT_NEAR(sine[at], fullScale(x), 1) << i;
-    if (std::abs(x) > 1e-9) {
-      ASSERT_EQ(square[at], x < 0 ? 0 : 255) << i;
+    if (std::abs(x) > 0.2) {
+      ASSERT_EQ(square[at] > 128, x > 0) << i;
     }
   }
   EXPECT_EQ(sine[0], 128);
-  EXPECT_EQ(square[0], 255) << "the square's first sample is the positive extreme";
+  EXPECT_EQ(square[0], 128) << "the square's first sample lies half way up its jump";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SeamlessLoop, kTones);

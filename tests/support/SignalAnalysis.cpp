@@ -55,6 +55,21 @@ double measureFrequency(std::span<const float> s, double sampleRate) {
   return (crossings - 1) * sampleRate / (last - first);
 }
 
+std::vector<Cycle> cycles(std::span<const float> s, double sampleRate) {
+  std::vector<Cycle> result;
+  double previous = -1.0;
+  for (std::size_t i = 1; i < s.size(); ++i) {
+    if (s[i - 1] < 0.0f && s[i] >= 0.0f) {
+      const double t = ((i - 1) + s[i - 1] / (s[i - 1] - s[i])) / sampleRate;
+      if (previous >= 0.0) result.push_back({previous, t});
+      previous = t;
+    }
+  }
+  return result;
+}
+
+double cents(double heard, double meant) { return 1200.0 * std::log2(heard / meant); }
+
 double peak(std::span<const float> s) {
   double p = 0;
   for (float v : s) p = std::max(p, static_cast<double>(std::abs(v)));

@@ -10,6 +10,19 @@ namespace vexa::test {
 // around 0; 0 when it crosses fewer than twice.
 double measureFrequency(std::span<const float> signal, double sampleRate);
 
+// One cycle of a tone, between two rising zero crossings (interpolated between samples):
+// where it starts and ends, in seconds.
+struct Cycle {
+  double start;
+  double end;
+  double frequency() const { return 1.0 / (end - start); }
+  double middle() const { return 0.5 * (start + end); }
+};
+std::vector<Cycle> cycles(std::span<const float> signal, double sampleRate);
+
+// How far `heard` lies above `meant`, in cents.
+double cents(double heard, double meant);
+
 double peak(std::span<const float> signal);
 double rms(std::span<const float> signal);
 

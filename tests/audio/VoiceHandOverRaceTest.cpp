@@ -1,9 +1,10 @@
 // The UI thread rewrites a playing buffer a thousand times a second, or replaces it, while the
-// audio thread renders it. Built under the tsan preset this proves the hand-off race-free; in
+// audio thread renders it. Built under the tsan preset this proves the hand-over race-free; in
 // every build it proves a rendered period never reads a block while it is rewritten.
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -15,7 +16,7 @@
 namespace vexa {
 namespace {
 
-TEST(BlockExchangeRace, RewritesWhileRenderingNeverTear) {
+TEST(VoiceHandOverRace, RewritesWhileRenderingNeverTear) {
   constexpr int kSize = 4800;
   Mixer mixer(48000, 1);
   SoundBuffer buffer(mixer, BufferDesc{BufferDesc::kToneBuffer, kSize},
@@ -25,6 +26,10 @@ TEST(BlockExchangeRace, RewritesWhileRenderingNeverTear) {
   std::vector<float> period(256);
   for (int i = 0; i < 10; ++i) mixer.render(period.data(), 256);  // past the gain ramp
 
+  // Each write holds one constant value, 1/128 to 63/128 from the one before: a block read
+  // while it is rewritten shows a step of at least 1/128 from one frame to the next, where
+  // the crossfade from one write to the next moves by at most 63/128 over its 144 frames.
+  constexpr float kTornStep = 0.5f / 128.0f;
   std::atomic<bool> done{false};
   std::atomic<int> torn{0};
   std::atomic<int> periods{0};
@@ -32,16 +37,19 @@ TEST(BlockExchangeRace, RewritesWhileRenderingNeverTear) {
     std::vector<float> out(256);
     while (!done.load()) {
       mixer.render(out.data(), 256);
-      const auto [lo, hi] = std::minmax_element(out.begin(), out.end());
-      if (*hi - *lo > 1e-3f) torn.fetch_add(1);
+      for (std::size_t f = 1; f < out.size(); ++f) {
+        if (std::abs(out[f] - out[f - 1]) > kTornStep) {
+          torn.fetch_add(1);
+          break;
+        }
+      }
       periods.fetch_add(1);
     }
   });
 
   std::vector<std::uint8_t> samples(kSize);
   for (int write = 0; write < 1000; ++write) {
-    // Each write holds one constant value, so any period mixing two writes shows a step.
-    std::fill(samples.begin(), samples.end(), static_cast<std::uint8_t>(64 + write % 128));
+    std::fill(samples.begin(), samples.end(), static_cast<std::uint8_t>(64 + write % 64));
     ASSERT_EQ(buffer.writeBuffer(samples), AudioResult::Ok);
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
@@ -52,7 +60,7 @@ TEST(BlockExchangeRace, RewritesWhileRenderingNeverTear) {
   EXPECT_EQ(torn.load(), 0);
 }
 
-TEST(BlockExchangeRace, ReplacedBuffersFadeOutFromBlocksNoOneRewrites) {
+TEST(VoiceHandOverRace, ReplacedBuffersFadeOutFromBlocksNoOneRewrites) {
   // The replaced buffer fades out from the block it held, which the UI thread must not refill
   // meanwhile; under tsan any such refill is reported. In every build: buffer i holds the
   // constant (1 + i) / 128, so each is louder than the ones before, and no frame may be
