@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -75,6 +77,16 @@ TEST(SoundDevice, LostOutputIsReopenedAndTheBufferCarriesOn) {
 }
 
 TEST(SoundDevice, NoOutputIsReportedWithTheReason) {
+  // The driver the run asked for comes back for the cases after this one in the process.
+  const char* asked = std::getenv("SDL_AUDIODRIVER");
+  const std::optional<std::string> driver = asked ? std::optional<std::string>(asked) : std::nullopt;
+  const std::shared_ptr<void> restore(nullptr, [driver](void*) {
+    if (driver) {
+      ::setenv("SDL_AUDIODRIVER", driver->c_str(), 1);
+    } else {
+      ::unsetenv("SDL_AUDIODRIVER");
+    }
+  });
   ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   try {
     SoundDevice::openDefault();
