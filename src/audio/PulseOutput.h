@@ -23,12 +23,17 @@ namespace vexa {
 
 class PulseOutput final : public AudioOutput {
  public:
-  // How much the server holds ahead of the speaker, and the smallest piece it asks for at a
-  // time: a change is heard within kLatencyMs, and the stream wakes the program at most once
-  // every kRequestMs. Each wake-up costs far more than the frames it renders (on a virtual
-  // machine about 0.1 ms of system calls), so these set most of what a steady tone costs.
+  // How much is held ahead of the speaker, the whole way, and the smallest piece the stream
+  // asks for at a time: a change is heard within kLatencyMs, and the stream wakes the program
+  // at most once every kRequestMs. Each wake-up costs far more than the frames it renders (on
+  // a virtual machine about 0.1 ms of system calls), so these set most of what a steady tone
+  // costs. PulseAudio drives the sink at what is left beyond two requests, halved
+  // (kSinkLatencyMs); with nothing left it drives the sink at its floor (half a millisecond),
+  // waking the server thousands of times a second.
   static constexpr int kLatencyMs = 50;
-  static constexpr int kRequestMs = 25;
+  static constexpr int kRequestMs = 10;
+  static constexpr int kSinkLatencyMs = (kLatencyMs - 2 * kRequestMs) / 2;
+  static_assert(kSinkLatencyMs >= kRequestMs, "the sink must hold at least one request");
   // Connecting and starting each give up after this long (a stopped server answers nothing).
   static constexpr int kDeadlineMs = 2000;
 

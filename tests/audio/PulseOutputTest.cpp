@@ -1,5 +1,6 @@
 // The output that speaks to the session's sound server directly, against a private PulseAudio
-// server (run by with_sound_server.sh): the tone the server receives, and an output that stays
+// server (with_sound_server.sh) or PipeWire's Pulse service (with_pipewire_server.sh): the tone
+// the server receives, the latency it drives its sink at for the tone, and an output that stays
 // in hand when the server stops answering or ends.
 #include "audio/PulseOutput.h"
 
@@ -9,7 +10,9 @@
 #include <signal.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <regex>
 #include <future>
 #include <string>
 #include <thread>
@@ -48,6 +51,39 @@ std::vector<float> recordServer(int frames) {
   return recorded;
 }
 
+bool onPipeWire() {
+  const char* kind = std::getenv("VEXA_TEST_SOUND_SERVER_KIND");
+  return kind != nullptr && std::string(kind) == "pipewire";
+}
+
+// What a command prints on its standard output.
+std::string output(const std::string& command) {
+  std::string text;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char chunk[4096];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) text.append(chunk, n);
+    ::pclose(pipe);
+  }
+  return text;
+}
+
+// The latency, in milliseconds, that the server drives its sink at while the program's stream
+// plays, as `pactl` shows it: PulseAudio's configured latency of the sink, or the quantum
+// PipeWire runs the stream's node at (its node.latency, frames over rate); -1 when not shown.
+double drivenLatencyMs() {
+  std::smatch found;
+  if (onPipeWire()) {
+    const std::string inputs = output("pactl list sink-inputs");
+    static const std::regex latency(R"re(node\.latency = "(\d+)/(\d+)")re");
+    if (!std::regex_search(inputs, found, latency)) return -1.0;
+    return 1000.0 * std::stod(found[1]) / std::stod(found[2]);
+  }
+  const std::string sinks = output("pactl list sinks");
+  static const std::regex configured(R"(configured (\d+) usec)");
+  if (!std::regex_search(sinks, found, configured)) return -1.0;
+  return std::stod(found[1]) / 1000.0;
+}
+
 // A 1000 Hz tone at half scale, playing through the device.
 std::unique_ptr<SoundBuffer> playTone(SoundDevice& device) {
   auto buffer = device.createSoundBuffer(BufferDesc{BufferDesc::kToneBuffer, 16368},
@@ -81,6 +117,19 @@ TEST_F(PulseOutputTest, TheServerReceivesTheTone) {
   EXPECT_NEAR(test::measureFrequency(steady, 48000), 1000.0, 0.05);
   EXPECT_NEAR(test::peak(steady), 0.5, 0.01);
   EXPECT_FALSE(device->outputLost());
+}
+
+// The server holds a share of the latency in the sink and wakes up for it: asked too little
+// there, it drives the sink at its floor, half a millisecond, thousands of wake-ups a second.
+TEST_F(PulseOutputTest, TheSinkIsDrivenAtTheLatencyAskedFor) {
+  auto device = SoundDevice::openDefault();
+  auto buffer = playTone(*device);
+  std::this_thread::sleep_for(500ms);
+  const double latency = drivenLatencyMs();
+  buffer.reset();
+
+  EXPECT_NEAR(latency, PulseOutput::kSinkLatencyMs, 1.0)
+      << output("pactl list sinks; pactl list sink-inputs");
 }
 
 // A stopped server answers nothing: opening gives up at its deadline with a reason, and an open
