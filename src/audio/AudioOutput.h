@@ -6,6 +6,7 @@
 // Threads: make, start and destroy on one thread (the UI thread). Once start() has returned,
 // the output calls Mixer::render from its own thread until the destructor returns; never after.
 
+#include <cstdint>
 #include <stdexcept>
 
 namespace vexa {
@@ -38,6 +39,13 @@ class AudioOutput {
   virtual void start(Mixer& mixer) = 0;
   // True once the output has gone (unplugged, or its server ended or failed).
   virtual bool lost() = 0;
+  // Rests the started output in place while nothing sounds (true), or wakes it (false): it
+  // stays open, so waking reconnects nothing and cannot fail, and it never waits for an
+  // answer. False where the output cannot rest in place; the device then closes it to rest.
+  virtual bool restInPlace(bool /*resting*/) { return false; }
+  // How often the output ran dry since it started (the render thread was late), where the
+  // output tells; 0 where it does not. Any thread.
+  virtual std::uint64_t underruns() const { return 0; }
   // SDL's id of the device, for the events SDL reports about it; 0 for any other output.
   virtual unsigned sdlId() const { return 0; }
 

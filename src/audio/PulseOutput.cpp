@@ -5,6 +5,7 @@
 #include <string>
 
 #include "audio/Mixer.h"
+#include "audio/RealtimePriority.h"
 #include "audio/StreamNames.h"
 
 namespace vexa {
@@ -89,6 +90,7 @@ void PulseOutput::start(Mixer& mixer) {
   if (stream_ == nullptr) fail("the PulseAudio stream could not be made");
   pa_stream_set_state_callback(stream_, onStreamState, this);
   pa_stream_set_write_callback(stream_, onWrite, this);
+  pa_stream_set_underflow_callback(stream_, onUnderflow, this);
   const std::uint32_t unset = static_cast<std::uint32_t>(-1);
   pa_buffer_attr attributes{};
   attributes.maxlength = unset;
@@ -107,6 +109,16 @@ void PulseOutput::start(Mixer& mixer) {
     return gone(state) ? Progress::Failed : Progress::Pending;
   });
   pa_threaded_mainloop_unlock(loop_);
+}
+
+bool PulseOutput::restInPlace(bool resting) {
+  pa_threaded_mainloop_lock(loop_);
+  // The server's answer is not waited for: a stopped server must not hold the window.
+  if (pa_operation* corking = pa_stream_cork(stream_, resting ? 1 : 0, nullptr, nullptr)) {
+    pa_operation_unref(corking);
+  }
+  pa_threaded_mainloop_unlock(loop_);
+  return true;
 }
 
 void PulseOutput::await(const char* what, const std::function<Progress()>& progress) {
@@ -142,9 +154,13 @@ void PulseOutput::onContextState(pa_context* context, void* self) {
   pa_threaded_mainloop_signal(output.loop_, 0);
 }
 
+// On the client library's thread, which renders the frames: once the stream is ready, that
+// thread asks for real-time scheduling.
 void PulseOutput::onStreamState(pa_stream* stream, void* self) {
   auto& output = *static_cast<PulseOutput*>(self);
-  if (gone(pa_stream_get_state(stream))) output.lost_.store(true);
+  const pa_stream_state_t state = pa_stream_get_state(stream);
+  if (state == PA_STREAM_READY) raiseToRealtime();
+  if (gone(state)) output.lost_.store(true);
   pa_threaded_mainloop_signal(output.loop_, 0);
 }
 
@@ -152,6 +168,10 @@ void PulseOutput::onDeadline(pa_mainloop_api*, pa_time_event*, const timeval*, v
   auto& output = *static_cast<PulseOutput*>(self);
   output.timedOut_ = true;
   pa_threaded_mainloop_signal(output.loop_, 0);
+}
+
+void PulseOutput::onUnderflow(pa_stream*, void* self) {
+  static_cast<PulseOutput*>(self)->underruns_.fetch_add(1, std::memory_order_relaxed);
 }
 
 // On the client library's thread, with the loop locked: fills what the server asks for, in as
@@ -176,6 +196,7 @@ void PulseOutput::close() noexcept {
   if (stream_ != nullptr) {
     pa_stream_set_state_callback(stream_, nullptr, nullptr);
     pa_stream_set_write_callback(stream_, nullptr, nullptr);
+    pa_stream_set_underflow_callback(stream_, nullptr, nullptr);
     pa_stream_disconnect(stream_);
     pa_stream_unref(stream_);
     stream_ = nullptr;

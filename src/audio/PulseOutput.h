@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 
 #include "audio/AudioOutput.h"
@@ -48,10 +49,15 @@ class PulseOutput final : public AudioOutput {
   int channels() const override;
   void start(Mixer& mixer) override;
   bool lost() override { return lost_.load(); }
+  // Corks the stream to rest and uncorks it to wake: the server stops asking for frames, and
+  // the connection stays.
+  bool restInPlace(bool resting) override;
+  std::uint64_t underruns() const override { return underruns_.load(std::memory_order_relaxed); }
 
  private:
   static void onContextState(pa_context* context, void* self);
   static void onStreamState(pa_stream* stream, void* self);
+  static void onUnderflow(pa_stream* stream, void* self);
   static void onWrite(pa_stream* stream, std::size_t bytes, void* self);
   static void onDeadline(pa_mainloop_api* api, pa_time_event* event, const timeval* when,
                          void* self);
@@ -70,6 +76,7 @@ class PulseOutput final : public AudioOutput {
   Mixer* mixer_ = nullptr;  // set before the stream asks for frames
   bool timedOut_ = false;   // under the loop's lock
   std::atomic<bool> lost_{false};
+  std::atomic<std::uint64_t> underruns_{0};
 };
 
 }  // namespace vexa

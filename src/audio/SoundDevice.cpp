@@ -56,14 +56,18 @@ bool SoundDevice::outputLost() {
 }
 
 void SoundDevice::restIfQuiet() {
-  if (offline_ || output_ == nullptr || !mixer_->quiet()) return;
-  output_.reset();
+  if (offline_ || resting_ || output_ == nullptr || !mixer_->quiet()) return;
+  if (!output_->restInPlace(true)) output_.reset();
   resting_ = true;
 }
 
 void SoundDevice::wake() {
   if (!resting_) return;
   resting_ = false;
+  if (output_ != nullptr) {
+    output_->restInPlace(false);
+    return;
+  }
   try {
     openOutput();
   } catch (const SoundDeviceError&) {

@@ -45,14 +45,18 @@ class SoundDevice {
   // reopened) or it is not SDL's.
   unsigned outputId() const { return output_ ? output_->sdlId() : 0; }
 
+  // How often the open output ran dry since it opened (see AudioOutput::underruns).
+  std::uint64_t outputUnderruns() const { return output_ ? output_->underruns() : 0; }
   // True when the output this device plays through has gone (unplugged, or its server
   // stopped) since it was opened. A resting output is not lost.
   bool outputLost();
-  // Closes the output while the mixer is quiet, so that a generator switched off costs the
-  // machine nothing (SDL 2 feeds a paused output silence, at the cost of a playing one). The
-  // mixer and every buffer carry on; the first buffer set to play opens the output again
-  // (within a few milliseconds, starting from silence as every start does). An output that will
-  // not open then is reported as lost. Nothing for an offline device.
+  // Rests the output while the mixer is quiet, so that a generator switched off costs the
+  // machine nothing: a sound server's stream is corked in place; an SDL output is closed (SDL 2
+  // feeds a paused output silence, at the cost of a playing one). The mixer and every buffer
+  // carry on; the first buffer set to play wakes the output (a corked stream is uncorked, with
+  // no new connection; a closed one opens again within a few milliseconds), starting from
+  // silence as every start does. An output that will not open then is reported as lost.
+  // Nothing for an offline device.
   void restIfQuiet();
   bool resting() const { return resting_; }
   // Whether an output is open and playing, so that it asks the mixer for frames all the time

@@ -7,12 +7,15 @@
 #include <gtest/gtest.h>
 #include <pulse/error.h>
 #include <pulse/simple.h>
+#include <sched.h>
 #include <signal.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <regex>
+#include <functional>
 #include <future>
 #include <string>
 #include <thread>
@@ -20,6 +23,7 @@
 
 #include "Rendering.h"
 #include "SignalAnalysis.h"
+#include "audio/RealtimePriority.h"
 #include "audio/SoundBuffer.h"
 #include "audio/SoundDevice.h"
 
@@ -84,6 +88,30 @@ double drivenLatencyMs() {
   return std::stod(found[1]) / 1000.0;
 }
 
+// The program's stream as the server lists it: its index (a new stream, a new index) and
+// whether it is corked; index -1 when there is none.
+struct ListedStream {
+  int index = -1;
+  bool corked = false;
+};
+
+ListedStream listedStream() {
+  const std::string inputs = output("pactl list sink-inputs");
+  static const std::regex stream(R"(Sink Input #(\d+)[^]*?Corked: (yes|no))");
+  std::smatch found;
+  if (!std::regex_search(inputs, found, stream)) return {};
+  return {std::stoi(found[1]), found[2] == "yes"};
+}
+
+// Waits a generous while for the server to list the stream so.
+bool listedSoon(const std::function<bool(const ListedStream&)>& so) {
+  for (int i = 0; i < 50; ++i) {
+    if (so(listedStream())) return true;
+    std::this_thread::sleep_for(100ms);
+  }
+  return false;
+}
+
 // A 1000 Hz tone at half scale, playing through the device.
 std::unique_ptr<SoundBuffer> playTone(SoundDevice& device) {
   auto buffer = device.createSoundBuffer(BufferDesc{BufferDesc::kToneBuffer, 16368},
@@ -110,11 +138,13 @@ TEST_F(PulseOutputTest, TheServerReceivesTheTone) {
   auto buffer = playTone(*device);
   std::this_thread::sleep_for(300ms);
   const std::vector<float> heard = recordServer(48000);
+  const std::uint64_t underruns = device->outputUnderruns();
   buffer.reset();
 
   ASSERT_FALSE(heard.empty());
   const std::span<const float> steady(heard.data() + 4800, heard.size() - 4800);
-  EXPECT_NEAR(test::measureFrequency(steady, 48000), 1000.0, 0.05);
+  EXPECT_NEAR(test::measureFrequency(steady, 48000), 1000.0, 0.05)
+      << underruns << " underruns";
   EXPECT_NEAR(test::peak(steady), 0.5, 0.01);
   EXPECT_FALSE(device->outputLost());
 }
@@ -130,6 +160,60 @@ TEST_F(PulseOutputTest, TheSinkIsDrivenAtTheLatencyAskedFor) {
 
   EXPECT_NEAR(latency, PulseOutput::kSinkLatencyMs, 1.0)
       << output("pactl list sinks; pactl list sink-inputs");
+}
+
+// The threads of this process that run at real-time priority.
+int realtimeThreads() {
+  int count = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    const int policy = sched_getscheduler(std::stoi(task.path().filename().string()));
+    if ((policy & ~SCHED_RESET_ON_FORK) == SCHED_FIFO) ++count;
+  }
+  return count;
+}
+
+// The thread that renders the tone asks for real-time scheduling, so a busy desktop does not
+// starve it; where the system grants none it runs on as it is.
+TEST_F(PulseOutputTest, TheRenderThreadRunsAtRealtimePriority) {
+  bool granted = false;
+  std::thread([&] { granted = raiseToRealtime(); }).join();
+  if (!granted) GTEST_SKIP() << "this user is granted no real-time priority";
+  ASSERT_EQ(realtimeThreads(), 0);
+
+  auto device = SoundDevice::openDefault();
+  auto buffer = playTone(*device);
+  std::this_thread::sleep_for(200ms);
+  EXPECT_EQ(realtimeThreads(), 1);
+}
+
+// OFF rests the output by corking its stream and ON uncorks the same stream: nothing is
+// reconnected, so nothing can fail, and the tone comes back.
+TEST_F(PulseOutputTest, OffCorksAndOnUncorksTheSameStream) {
+  auto device = SoundDevice::openDefault();
+  auto buffer = playTone(*device);
+  ASSERT_TRUE(listedSoon([](const ListedStream& s) { return s.index >= 0 && !s.corked; }));
+  const int stream = listedStream().index;
+
+  buffer->stop();
+  for (int i = 0; i < 100 && !device->resting(); ++i) {
+    std::this_thread::sleep_for(20ms);
+    device->restIfQuiet();
+  }
+  ASSERT_TRUE(device->resting());
+  EXPECT_TRUE(listedSoon([&](const ListedStream& s) { return s.index == stream && s.corked; }))
+      << output("pactl list sink-inputs");
+  EXPECT_FALSE(device->outputLost()) << "resting is not lost";
+
+  buffer->play();
+  EXPECT_FALSE(device->resting());
+  EXPECT_TRUE(listedSoon([&](const ListedStream& s) { return s.index == stream && !s.corked; }))
+      << output("pactl list sink-inputs");
+  std::this_thread::sleep_for(300ms);
+  const std::vector<float> heard = recordServer(24000);
+  ASSERT_FALSE(heard.empty());
+  EXPECT_NEAR(test::measureFrequency(std::span<const float>(heard).subspan(4800), 48000), 1000.0,
+              0.1);
+  EXPECT_EQ(listedStream().index, stream) << "the same stream throughout";
 }
 
 // A stopped server answers nothing: opening gives up at its deadline with a reason, and an open
