@@ -72,18 +72,18 @@ PulseOutput::PulseOutput() {
     if (state == PA_CONTEXT_READY) return Progress::Ready;
     return gone(state) ? Progress::Failed : Progress::Pending;
   });
+  connectStream();
   pa_threaded_mainloop_unlock(loop_);
 }
 
 PulseOutput::~PulseOutput() { close(); }
 
-int PulseOutput::rate() const { return static_cast<int>(kSpec.rate); }
+int PulseOutput::rate() const { return rate_; }
 
 int PulseOutput::channels() const { return kSpec.channels; }
 
-void PulseOutput::start(Mixer& mixer) {
-  pa_threaded_mainloop_lock(loop_);
-  mixer_ = &mixer;
+// With the loop locked. The stream starts corked, asking for nothing, until a mixer feeds it.
+void PulseOutput::connectStream() {
   pa_proplist* properties = streamProperties();
   stream_ = pa_stream_new_with_proplist(context_, kStreamName, &kSpec, nullptr, properties);
   pa_proplist_free(properties);
@@ -98,9 +98,11 @@ void PulseOutput::start(Mixer& mixer) {
   attributes.prebuf = unset;
   attributes.minreq = bytesFor(kRequestMs);
   attributes.fragsize = unset;
-  // The latency asked for is the whole way to the speaker, not only the stream's own buffer.
-  if (pa_stream_connect_playback(stream_, nullptr, &attributes, PA_STREAM_ADJUST_LATENCY,
-                                 nullptr, nullptr) < 0) {
+  // The latency asked for is the whole way to the speaker, not only the stream's own buffer;
+  // the stream takes the sink's own rate, so that the only resampling is the mixer's.
+  const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_FIX_RATE |
+                                                    PA_STREAM_START_CORKED);
+  if (pa_stream_connect_playback(stream_, nullptr, &attributes, flags, nullptr, nullptr) < 0) {
     fail("the PulseAudio stream could not start");
   }
   await("the PulseAudio stream could not start", [this] {
@@ -108,7 +110,26 @@ void PulseOutput::start(Mixer& mixer) {
     if (state == PA_STREAM_READY) return Progress::Ready;
     return gone(state) ? Progress::Failed : Progress::Pending;
   });
+  rate_ = static_cast<int>(pa_stream_get_sample_spec(stream_)->rate);
+}
+
+void PulseOutput::start(Mixer& mixer) {
+  pa_threaded_mainloop_lock(loop_);
+  mixer_ = &mixer;
+  pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
+  api->defer_new(api, onFed, this);
   pa_threaded_mainloop_unlock(loop_);
+}
+
+// On the client library's thread, once: gives what the server asked for while the stream
+// waited for its mixer, then uncorks it, so that it starts with sound to play.
+void PulseOutput::onFed(pa_mainloop_api* api, pa_defer_event* event, void* self) {
+  api->defer_free(event);
+  auto& output = *static_cast<PulseOutput*>(self);
+  onWrite(output.stream_, pa_stream_writable_size(output.stream_), self);
+  if (pa_operation* uncorking = pa_stream_cork(output.stream_, 0, nullptr, nullptr)) {
+    pa_operation_unref(uncorking);
+  }
 }
 
 bool PulseOutput::restInPlace(bool resting) {
@@ -175,15 +196,16 @@ void PulseOutput::onUnderflow(pa_stream*, void* self) {
 }
 
 // On the client library's thread, with the loop locked: fills what the server asks for, in as
-// many pieces as its memory blocks take.
+// many pieces as its memory blocks take. Before a mixer feeds the stream, it waits corked.
 void PulseOutput::onWrite(pa_stream* stream, std::size_t bytes, void* self) {
-  Mixer& mixer = *static_cast<PulseOutput*>(self)->mixer_;
+  Mixer* const mixer = static_cast<PulseOutput*>(self)->mixer_;
+  if (mixer == nullptr) return;
   while (bytes >= kFrameBytes) {
     void* data = nullptr;
     std::size_t piece = bytes;
     if (pa_stream_begin_write(stream, &data, &piece) < 0 || piece < kFrameBytes) return;
     const std::size_t frames = piece / kFrameBytes;
-    mixer.render(static_cast<float*>(data), static_cast<int>(frames));
+    mixer->render(static_cast<float*>(data), static_cast<int>(frames));
     if (pa_stream_write(stream, data, frames * kFrameBytes, nullptr, 0, PA_SEEK_RELATIVE) < 0) {
       return;
     }

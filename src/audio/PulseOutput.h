@@ -1,7 +1,7 @@
 #pragma once
 // A sound output straight on the session's PulseAudio server, or PipeWire's Pulse server: one
-// float32 mono stream at 48000 Hz (the server converts it to the sink's format), with a
-// deliberately chosen latency. Talking to the server directly costs a fraction of the CPU that
+// float32 mono stream at the rate of the server's sink (the server only mixes it into the
+// sink's channels), with a deliberately chosen latency. Talking to the server directly costs a fraction of the CPU that
 // SDL 2's PulseAudio driver takes for the same stream. The stream is named for the server as
 // SdlOutput's is; the user's PULSE_PROP_* variables still win. Threads as in AudioOutput; the
 // mixer is called from the client library's own thread.
@@ -18,6 +18,7 @@ struct pa_context;
 struct pa_stream;
 struct pa_mainloop_api;
 struct pa_time_event;
+struct pa_defer_event;
 struct timeval;
 
 namespace vexa {
@@ -38,8 +39,10 @@ class PulseOutput final : public AudioOutput {
   // Connecting and starting each give up after this long (a stopped server answers nothing).
   static constexpr int kDeadlineMs = 2000;
 
-  // Connects to the session's server without starting one. Throws SoundDeviceError when none
-  // answers by the deadline.
+  // Connects to the session's server without starting one and makes the stream, at the rate
+  // of the server's sink, corked until start(). Blocks until the server answers: for an
+  // opening thread. Throws SoundDeviceError when none answers, SoundServerSilent when one takes
+  // the connection but does not answer by the deadline.
   PulseOutput();
   // Stops the client library's thread first (it never waits for the server), so the mixer is
   // not called once this returns, then closes the stream and the connection.
@@ -47,6 +50,8 @@ class PulseOutput final : public AudioOutput {
 
   int rate() const override;
   int channels() const override;
+  // Feeds the stream from `mixer` and uncorks it (on the client library's thread, soon after);
+  // waits for no answer from the server.
   void start(Mixer& mixer) override;
   bool lost() override { return lost_.load(); }
   // Corks the stream to rest and uncorks it to wake: the server stops asking for frames, and
@@ -59,6 +64,7 @@ class PulseOutput final : public AudioOutput {
   static void onStreamState(pa_stream* stream, void* self);
   static void onUnderflow(pa_stream* stream, void* self);
   static void onWrite(pa_stream* stream, std::size_t bytes, void* self);
+  static void onFed(pa_mainloop_api* api, pa_defer_event* event, void* self);
   static void onDeadline(pa_mainloop_api* api, pa_time_event* event, const timeval* when,
                          void* self);
   // Where a connection or stream stands while it starts.
@@ -68,12 +74,14 @@ class PulseOutput final : public AudioOutput {
   void await(const char* what, const std::function<Progress()>& progress);
   // Throws SoundDeviceError: what failed and the server's reason.
   [[noreturn]] void fail(const char* what);
+  void connectStream();
   void close() noexcept;
 
   pa_threaded_mainloop* loop_ = nullptr;
   pa_context* context_ = nullptr;
   pa_stream* stream_ = nullptr;
-  Mixer* mixer_ = nullptr;  // set before the stream asks for frames
+  int rate_ = 0;            // the stream's, fixed once it is ready
+  Mixer* mixer_ = nullptr;  // under the loop's lock; none: the stream waits corked
   bool timedOut_ = false;   // under the loop's lock
   std::atomic<bool> lost_{false};
   std::atomic<std::uint64_t> underruns_{0};

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "audio/Mixer.h"
+#include "audio/OutputOpener.h"
 #include "audio/PulseOutput.h"
 #include "audio/SdlOutput.h"
 #include "audio/SoundBuffer.h"
@@ -12,16 +13,18 @@ namespace vexa {
 namespace {
 
 // The session's sound server straight, unless the user named one of SDL's drivers or there is
-// no server; an output that fails both ways reports SDL's reason. A server that is there but
-// silent is not handed to SDL, whose drivers would wait for it without end.
-std::unique_ptr<AudioOutput> openSystemOutput() {
+// no server (and the output is not waiting for one); an output that fails both ways reports
+// SDL's reason. A server that is there but silent is not handed to SDL, whose drivers would
+// wait for it without end.
+std::unique_ptr<AudioOutput> openSystemOutput(bool serverOnly) {
   const char* driver = std::getenv("SDL_AUDIODRIVER");
-  if (driver == nullptr || *driver == '\0') {
+  if (serverOnly || driver == nullptr || *driver == '\0') {
     try {
       return std::make_unique<PulseOutput>();
     } catch (const SoundServerSilent&) {
       throw;
     } catch (const SoundDeviceError&) {
+      if (serverOnly) throw;
       // No PulseAudio or PipeWire server in this session: SDL finds what there is.
     }
   }
@@ -34,12 +37,28 @@ SoundDevice::SoundDevice(Key) {}
 
 std::unique_ptr<SoundDevice> SoundDevice::openDefault() {
   auto device = std::make_unique<SoundDevice>(Key{});
-  device->openOutput();
+  device->startOpening();
+  device->opening_->wait();
+  device->finishOpening();
   return device;
 }
 
-void SoundDevice::openOutput() {
-  std::unique_ptr<AudioOutput> output = openSystemOutput();
+void SoundDevice::startOpening() {
+  if (opening_) return;
+  opening_ = std::make_unique<OutputOpener>(
+      [serverOnly = serverOnly_] { return openSystemOutput(serverOnly); }, opened_);
+}
+
+void SoundDevice::finishOpening() {
+  if (!opening_ || !opening_->finished()) return;
+  const std::unique_ptr<OutputOpener> ended = std::move(opening_);
+  std::unique_ptr<AudioOutput> output;
+  try {
+    output = ended->take();
+  } catch (const SoundDeviceError&) {
+    lost_ = true;
+    throw;
+  }
   if (mixer_) {
     mixer_->setOutputFormat(output->rate(), output->channels());
   } else {
@@ -47,12 +66,15 @@ void SoundDevice::openOutput() {
     mixer_->setWakeUp([this] { wake(); });
   }
   output->start(*mixer_);
+  serverOnly_ = output->sdlId() == 0;
   output_ = std::move(output);
+  lost_ = false;
 }
 
 bool SoundDevice::outputLost() {
   if (offline_ || resting_) return false;
-  return output_ == nullptr || output_->lost();  // no output: a reopen failed
+  if (output_ != nullptr) return output_->lost();
+  return lost_ || !opening_;
 }
 
 void SoundDevice::restIfQuiet() {
@@ -66,18 +88,15 @@ void SoundDevice::wake() {
   resting_ = false;
   if (output_ != nullptr) {
     output_->restInPlace(false);
-    return;
-  }
-  try {
-    openOutput();
-  } catch (const SoundDeviceError&) {
-    // No output now: outputLost() reports it and the watch reopens it.
+  } else {
+    startOpening();
   }
 }
 
 void SoundDevice::reopen() {
   output_.reset();
-  openOutput();
+  lost_ = true;
+  startOpening();
 }
 
 std::unique_ptr<SoundDevice> SoundDevice::openOffline(int outputRate, int channels) {

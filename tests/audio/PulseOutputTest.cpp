@@ -9,11 +9,14 @@
 #include <pulse/simple.h>
 #include <sched.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <functional>
 #include <future>
@@ -186,6 +189,34 @@ TEST_F(PulseOutputTest, TheRenderThreadRunsAtRealtimePriority) {
   EXPECT_EQ(realtimeThreads(), 1);
 }
 
+// Whether a thread of this process blocks the program's stop signals (its SigBlk mask).
+bool blocksStopSignals(const std::filesystem::path& task) {
+  std::ifstream file(task / "status");
+  const std::string status{std::istreambuf_iterator<char>(file), {}};
+  std::smatch found;
+  static const std::regex blocked(R"(SigBlk:\s*([0-9a-f]+))");
+  if (!std::regex_search(status, found, blocked)) return false;
+  const unsigned long long mask = std::stoull(found[1], nullptr, 16);
+  const auto bit = [](int signal) { return 1ull << (signal - 1); };
+  const unsigned long long stop = bit(SIGINT) | bit(SIGTERM) | bit(SIGHUP);
+  return (mask & stop) == stop;
+}
+
+// Only the program's own threads take its stop signals: every thread the sound library starts
+// blocks them, whichever thread it was started for.
+TEST_F(PulseOutputTest, NoSoundThreadTakesTheStopSignals) {
+  auto device = SoundDevice::openDefault();
+  auto buffer = playTone(*device);
+  std::this_thread::sleep_for(200ms);
+  int others = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    if (std::stoi(task.path().filename().string()) == ::getpid()) continue;
+    ++others;
+    EXPECT_TRUE(blocksStopSignals(task.path())) << "thread " << task.path().filename();
+  }
+  EXPECT_GT(others, 0) << "the sound library runs a thread of its own";
+}
+
 // OFF rests the output by corking its stream and ON uncorks the same stream: nothing is
 // reconnected, so nothing can fail, and the tone comes back.
 TEST_F(PulseOutputTest, OffCorksAndOnUncorksTheSameStream) {
@@ -212,7 +243,8 @@ TEST_F(PulseOutputTest, OffCorksAndOnUncorksTheSameStream) {
   const std::vector<float> heard = recordServer(24000);
   ASSERT_FALSE(heard.empty());
   EXPECT_NEAR(test::measureFrequency(std::span<const float>(heard).subspan(4800), 48000), 1000.0,
-              0.1);
+              0.1)
+      << device->outputUnderruns() << " underruns";
   EXPECT_EQ(listedStream().index, stream) << "the same stream throughout";
 }
 

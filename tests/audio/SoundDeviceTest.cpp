@@ -57,6 +57,11 @@ TEST(SoundDevice, LostOutputIsReopenedAndTheBufferCarriesOn) {
   ASSERT_EQ(SDL_PushEvent(&removed), 1);
   ASSERT_TRUE(device->outputLost());
   device->reopen();  // the disk driver starts its file afresh
+  EXPECT_TRUE(device->outputLost()) << "lost until the new output is taken in";
+  for (int i = 0; i < 1000 && device->opening(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    device->finishOpening();
+  }
   EXPECT_FALSE(device->outputLost());
   std::this_thread::sleep_for(std::chrono::milliseconds(600));
   const int rate = device->outputRate();
