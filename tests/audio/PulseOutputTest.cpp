@@ -40,11 +40,13 @@ pid_t soundServer() {
   return pid ? static_cast<pid_t>(std::atoi(pid)) : 0;
 }
 
-// What the server's sink plays, read from its monitor.
-std::vector<float> recordServer(int frames) {
-  const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, 48000, 1};
+// What a sink of the server plays (the default one unless named), read from its monitor at
+// `rate`.
+std::vector<float> recordServer(int frames, std::uint32_t rate = 48000,
+                                const char* monitor = "@DEFAULT_MONITOR@") {
+  const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, rate, 1};
   int error = 0;
-  pa_simple* recorder = pa_simple_new(nullptr, "recorder", PA_STREAM_RECORD, "@DEFAULT_MONITOR@",
+  pa_simple* recorder = pa_simple_new(nullptr, "recorder", PA_STREAM_RECORD, monitor,
                                       "monitor", &spec, nullptr, nullptr, &error);
   if (recorder == nullptr) {
     ADD_FAILURE() << "cannot record the server: " << pa_strerror(error);
@@ -246,6 +248,39 @@ TEST_F(PulseOutputTest, OffCorksAndOnUncorksTheSameStream) {
               0.1)
       << device->outputUnderruns() << " underruns";
   EXPECT_EQ(listedStream().index, stream) << "the same stream throughout";
+}
+
+// A sink at 44100 Hz gets a stream at 44100 Hz: the server resamples nothing, the mixer's own
+// interpolation is the only one, and the tone stays on pitch and level.
+TEST_F(PulseOutputTest, TheStreamTakesTheSinksOwnRate) {
+  ASSERT_EQ(std::system("pactl load-module module-null-sink sink_name=cd rate=44100 "
+                        "format=float32le channels=1 channel_map=mono >/dev/null && "
+                        "pactl set-default-sink cd"),
+            0);
+  // PipeWire runs its whole graph at one rate, 48000 Hz unless told otherwise.
+  if (onPipeWire()) {
+    ASSERT_EQ(std::system("pw-metadata -n settings 0 clock.force-rate 44100 >/dev/null"), 0);
+  }
+  auto device = SoundDevice::openDefault();
+  EXPECT_EQ(device->outputRate(), 44100);
+  auto buffer = playTone(*device);
+  std::this_thread::sleep_for(300ms);
+  const std::vector<float> heard = recordServer(3 * 44100, 44100, "cd.monitor");
+  const std::string inputs = output("pactl list sink-inputs");
+  buffer.reset();
+  device.reset();
+  std::system("pactl set-default-sink test");
+  if (onPipeWire()) std::system("pw-metadata -n settings 0 clock.force-rate 0 >/dev/null");
+
+  EXPECT_NE(inputs.find("Sample Specification: float32le 1ch 44100Hz"), std::string::npos)
+      << inputs;
+  ASSERT_EQ(heard.size(), 3u * 44100);
+  const std::span<const float> steady = std::span<const float>(heard).subspan(44100 / 2);
+  EXPECT_NEAR(test::measurePitch(steady, 44100, 1000.0), 1000.0, 1000.0 * 1e-6);
+  for (std::size_t at = 0; at + 4410 <= steady.size(); at += 4410) {
+    EXPECT_NEAR(test::amplitudeAt(steady.subspan(at, 4410), 44100, 1000.0), 0.5, 0.005)
+        << "at " << at << " of the steady tone";
+  }
 }
 
 // A stopped server answers nothing: opening gives up at its deadline with a reason, and an open
