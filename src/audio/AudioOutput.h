@@ -43,6 +43,9 @@ class AudioOutput {
   // stays open, so waking reconnects nothing and cannot fail, and it never waits for an
   // answer. False where the output cannot rest in place; the device then closes it to rest.
   virtual bool restInPlace(bool /*resting*/) { return false; }
+  // Whether the sound server holds the output for now (it asked to cork the stream, or its
+  // sink is suspended): it takes no sound, and that is no hang. Any thread.
+  virtual bool held() const { return false; }
   // How often the output ran dry since it started (the render thread was late), where the
   // output tells; 0 where it does not. Any thread.
   virtual std::uint64_t underruns() const { return 0; }

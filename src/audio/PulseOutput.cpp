@@ -2,6 +2,8 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <cstdlib>
+#include <sstream>
 #include <string>
 
 #include "audio/Mixer.h"
@@ -47,6 +49,19 @@ bool gone(pa_stream_state_t state) {
 
 }  // namespace
 
+void PulseOutput::checkServerSetting() {
+  const char* setting = std::getenv("PULSE_SERVER");
+  if (setting == nullptr) return;
+  // Entries are separated by blanks; each is tried in turn.
+  std::istringstream entries(setting);
+  for (std::string entry; entries >> entry;) {
+    if (entry.size() > kLongestServerEntry) {
+      throw SoundDeviceError("PULSE_SERVER names a sound server " + std::to_string(entry.size()) +
+                             " characters long, longer than any server's name");
+    }
+  }
+}
+
 PulseOutput::PulseOutput() {
   loop_ = pa_threaded_mainloop_new();
   if (loop_ == nullptr) throw SoundDeviceError("the PulseAudio client could not start");
@@ -91,6 +106,8 @@ void PulseOutput::connectStream() {
   pa_stream_set_state_callback(stream_, onStreamState, this);
   pa_stream_set_write_callback(stream_, onWrite, this);
   pa_stream_set_underflow_callback(stream_, onUnderflow, this);
+  pa_stream_set_event_callback(stream_, onEvent, this);
+  pa_stream_set_suspended_callback(stream_, onSuspended, this);
   const std::uint32_t unset = static_cast<std::uint32_t>(-1);
   pa_buffer_attr attributes{};
   attributes.maxlength = unset;
@@ -127,17 +144,35 @@ void PulseOutput::onFed(pa_mainloop_api* api, pa_defer_event* event, void* self)
   api->defer_free(event);
   auto& output = *static_cast<PulseOutput*>(self);
   onWrite(output.stream_, pa_stream_writable_size(output.stream_), self);
-  if (pa_operation* uncorking = pa_stream_cork(output.stream_, 0, nullptr, nullptr)) {
-    pa_operation_unref(uncorking);
+  output.applyCork();
+}
+
+void PulseOutput::applyCork() {
+  const bool cork = resting_ || corkedByServer_.load();
+  // The server's answer is not waited for: a stopped server must not hold the window.
+  if (pa_operation* corking = pa_stream_cork(stream_, cork ? 1 : 0, nullptr, nullptr)) {
+    pa_operation_unref(corking);
   }
+}
+
+// On the client library's thread.
+void PulseOutput::onEvent(pa_stream*, const char* name, pa_proplist*, void* self) {
+  auto& output = *static_cast<PulseOutput*>(self);
+  const std::string event = name;
+  if (event != PA_STREAM_EVENT_REQUEST_CORK && event != PA_STREAM_EVENT_REQUEST_UNCORK) return;
+  output.corkedByServer_.store(event == PA_STREAM_EVENT_REQUEST_CORK);
+  if (output.mixer_ != nullptr) output.applyCork();
+}
+
+// On the client library's thread.
+void PulseOutput::onSuspended(pa_stream* stream, void* self) {
+  static_cast<PulseOutput*>(self)->suspended_.store(pa_stream_is_suspended(stream) == 1);
 }
 
 bool PulseOutput::restInPlace(bool resting) {
   pa_threaded_mainloop_lock(loop_);
-  // The server's answer is not waited for: a stopped server must not hold the window.
-  if (pa_operation* corking = pa_stream_cork(stream_, resting ? 1 : 0, nullptr, nullptr)) {
-    pa_operation_unref(corking);
-  }
+  resting_ = resting;
+  if (mixer_ != nullptr) applyCork();
   pa_threaded_mainloop_unlock(loop_);
   return true;
 }
@@ -219,6 +254,8 @@ void PulseOutput::close() noexcept {
     pa_stream_set_state_callback(stream_, nullptr, nullptr);
     pa_stream_set_write_callback(stream_, nullptr, nullptr);
     pa_stream_set_underflow_callback(stream_, nullptr, nullptr);
+    pa_stream_set_event_callback(stream_, nullptr, nullptr);
+    pa_stream_set_suspended_callback(stream_, nullptr, nullptr);
     pa_stream_disconnect(stream_);
     pa_stream_unref(stream_);
     stream_ = nullptr;

@@ -19,6 +19,7 @@ struct pa_stream;
 struct pa_mainloop_api;
 struct pa_time_event;
 struct pa_defer_event;
+struct pa_proplist;
 struct timeval;
 
 namespace vexa {
@@ -31,13 +32,22 @@ class PulseOutput final : public AudioOutput {
   // a virtual machine about 0.1 ms of system calls), so these set most of what a steady tone
   // costs. PulseAudio drives the sink at what is left beyond two requests, halved
   // (kSinkLatencyMs); with nothing left it drives the sink at its floor (half a millisecond),
-  // waking the server thousands of times a second.
-  static constexpr int kLatencyMs = 50;
-  static constexpr int kRequestMs = 10;
+  // waking the server thousands of times a second. The sink takes a whole sink latency at a
+  // time, so what a late thread may lose before the sink runs dry is one request: the larger
+  // the request, the busier a desktop may be.
+  static constexpr int kLatencyMs = 60;
+  static constexpr int kRequestMs = 15;
   static constexpr int kSinkLatencyMs = (kLatencyMs - 2 * kRequestMs) / 2;
   static_assert(kSinkLatencyMs >= kRequestMs, "the sink must hold at least one request");
   // Connecting and starting each give up after this long (a stopped server answers nothing).
   static constexpr int kDeadlineMs = 2000;
+
+  // The longest server entry PULSE_SERVER may hold: far beyond any host name (253
+  // characters) or socket path (107), well below what makes the client library abort.
+  static constexpr std::size_t kLongestServerEntry = 4096;
+  // Throws SoundDeviceError when PULSE_SERVER holds an entry longer than kLongestServerEntry,
+  // which the client library would end the program over. Any thread.
+  static void checkServerSetting();
 
   // Connects to the session's server without starting one and makes the stream, at the rate
   // of the server's sink, corked until start(). Blocks until the server answers: for an
@@ -57,12 +67,19 @@ class PulseOutput final : public AudioOutput {
   // Corks the stream to rest and uncorks it to wake: the server stops asking for frames, and
   // the connection stays.
   bool restInPlace(bool resting) override;
+  // A cork the server asks for (a more important stream plays) is honoured until it asks to
+  // uncork; a suspended sink holds the stream until it resumes.
+  bool held() const override { return corkedByServer_.load() || suspended_.load(); }
   std::uint64_t underruns() const override { return underruns_.load(std::memory_order_relaxed); }
 
  private:
   static void onContextState(pa_context* context, void* self);
   static void onStreamState(pa_stream* stream, void* self);
   static void onUnderflow(pa_stream* stream, void* self);
+  static void onEvent(pa_stream* stream, const char* name, pa_proplist* properties, void* self);
+  static void onSuspended(pa_stream* stream, void* self);
+  // With the loop locked: corks the stream while it rests or the server asks, else uncorks.
+  void applyCork();
   static void onWrite(pa_stream* stream, std::size_t bytes, void* self);
   static void onFed(pa_mainloop_api* api, pa_defer_event* event, void* self);
   static void onDeadline(pa_mainloop_api* api, pa_time_event* event, const timeval* when,
@@ -85,6 +102,9 @@ class PulseOutput final : public AudioOutput {
   bool timedOut_ = false;   // under the loop's lock
   std::atomic<bool> lost_{false};
   std::atomic<std::uint64_t> underruns_{0};
+  bool resting_ = false;  // under the loop's lock
+  std::atomic<bool> corkedByServer_{false};
+  std::atomic<bool> suspended_{false};
 };
 
 }  // namespace vexa

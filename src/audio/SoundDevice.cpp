@@ -1,6 +1,7 @@
 #include "audio/SoundDevice.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "audio/Mixer.h"
 #include "audio/OutputOpener.h"
@@ -14,21 +15,30 @@ namespace {
 
 // The session's sound server straight, unless the user named one of SDL's drivers or there is
 // no server (and the output is not waiting for one); an output that fails both ways reports
-// SDL's reason. A server that is there but silent is not handed to SDL, whose drivers would
-// wait for it without end.
+// both reasons. A server that is there but silent is not handed to SDL, whose drivers would
+// wait for it without end; nor is a server setting the client library cannot take, which
+// SDL's PulseAudio driver would hand it all the same.
 std::unique_ptr<AudioOutput> openSystemOutput(bool serverOnly) {
+  PulseOutput::checkServerSetting();
   const char* driver = std::getenv("SDL_AUDIODRIVER");
+  std::string serverReason;
   if (serverOnly || driver == nullptr || *driver == '\0') {
     try {
       return std::make_unique<PulseOutput>();
     } catch (const SoundServerSilent&) {
       throw;
-    } catch (const SoundDeviceError&) {
+    } catch (const SoundDeviceError& e) {
       if (serverOnly) throw;
       // No PulseAudio or PipeWire server in this session: SDL finds what there is.
+      serverReason = e.what();
     }
   }
-  return std::make_unique<SdlOutput>();
+  try {
+    return std::make_unique<SdlOutput>();
+  } catch (const SoundDeviceError& e) {
+    if (serverReason.empty()) throw;
+    throw SoundDeviceError(serverReason + "; " + e.what());
+  }
 }
 
 }  // namespace

@@ -51,6 +51,9 @@ class SoundDevice {
   // reopened) or it is not SDL's.
   unsigned outputId() const { return output_ ? output_->sdlId() : 0; }
 
+  // Whether the sound server holds the open output for now (see AudioOutput::held): it takes
+  // no sound, and that is no hang.
+  bool outputHeld() const { return output_ && output_->held(); }
   // How often the open output ran dry since it opened (see AudioOutput::underruns).
   std::uint64_t outputUnderruns() const { return output_ ? output_->underruns() : 0; }
   // True when the output this device plays through has gone (unplugged, or its server

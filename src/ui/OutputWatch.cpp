@@ -53,7 +53,8 @@ void OutputWatch::opened() {
 
 bool OutputWatch::stalled() {
   const std::uint64_t asked = device_.mixer().framesAsked();
-  if (!device_.outputOpen() || asked != framesAsked_) {
+  // A stream the server corked, or whose sink it suspended, waits for the server's word.
+  if (!device_.outputOpen() || device_.outputHeld() || asked != framesAsked_) {
     framesAsked_ = asked;
     idleLooks_ = 0;
     return false;

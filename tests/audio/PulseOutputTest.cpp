@@ -17,9 +17,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <functional>
 #include <future>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -269,8 +269,10 @@ TEST_F(PulseOutputTest, TheStreamTakesTheSinksOwnRate) {
   const std::string inputs = output("pactl list sink-inputs");
   buffer.reset();
   device.reset();
-  std::system("pactl set-default-sink test");
-  if (onPipeWire()) std::system("pw-metadata -n settings 0 clock.force-rate 0 >/dev/null");
+  EXPECT_EQ(std::system("pactl set-default-sink test"), 0);
+  if (onPipeWire()) {
+    EXPECT_EQ(std::system("pw-metadata -n settings 0 clock.force-rate 0 >/dev/null"), 0);
+  }
 
   EXPECT_NE(inputs.find("Sample Specification: float32le 1ch 44100Hz"), std::string::npos)
       << inputs;
@@ -281,6 +283,34 @@ TEST_F(PulseOutputTest, TheStreamTakesTheSinksOwnRate) {
     EXPECT_NEAR(test::amplitudeAt(steady.subspan(at, 4410), 44100, 1000.0), 0.5, 0.005)
         << "at " << at << " of the steady tone";
   }
+}
+
+// A sink suspended by hand holds the stream: the output is held, not lost nor hung, and takes
+// sound again when the sink resumes. (PipeWire's Pulse service keeps a sink that plays running,
+// so there the output is simply not lost.)
+TEST_F(PulseOutputTest, ASuspendedSinkHoldsTheOutputUntilItResumes) {
+  auto device = SoundDevice::openDefault();
+  auto buffer = playTone(*device);
+  std::this_thread::sleep_for(200ms);
+  ASSERT_FALSE(device->outputHeld());
+  ASSERT_EQ(std::system("pactl suspend-sink test 1"), 0);
+  bool held = false;
+  for (int i = 0; i < 100 && !held; ++i) {
+    std::this_thread::sleep_for(50ms);
+    held = device->outputHeld();
+  }
+  EXPECT_TRUE(held || onPipeWire());
+  EXPECT_FALSE(device->outputLost());
+
+  ASSERT_EQ(std::system("pactl suspend-sink test 0"), 0);
+  for (int i = 0; i < 100 && held; ++i) {
+    std::this_thread::sleep_for(50ms);
+    held = device->outputHeld();
+  }
+  EXPECT_FALSE(held);
+  const std::uint64_t asked = device->mixer().framesAsked();
+  std::this_thread::sleep_for(300ms);
+  EXPECT_GT(device->mixer().framesAsked(), asked) << "the tone goes on";
 }
 
 // A stopped server answers nothing: opening gives up at its deadline with a reason, and an open
