@@ -89,7 +89,9 @@ int runWindow(vexa::StopSignals& stopSignals, char* programName) {
   try {
     window.load();
   } catch (const vexa::SoundDeviceError& e) {
-    return reportFatal(QString("No sound output could be opened (%1).").arg(e.what()));
+    return reportFatal(QString("No sound output could be opened (%1). Start the desktop's sound "
+                               "server (PulseAudio or PipeWire) and try again.")
+                           .arg(e.what()));
   } catch (const std::exception& e) {
     return reportFatal(QString("The generator could not start (%1).").arg(e.what()));
   }

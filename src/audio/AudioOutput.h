@@ -6,6 +6,7 @@
 // Threads: make, start and destroy on one thread (the UI thread). Once start() has returned,
 // the output calls Mixer::render from its own thread until the destructor returns; never after.
 
+#include <cstdint>
 #include <stdexcept>
 
 namespace vexa {
@@ -42,6 +43,16 @@ class AudioOutput {
   // most `deadlineMs`, until the output has played what it holds. Only just before the
   // output is destroyed; the mixer may not be called after it.
   virtual void drain(int /*deadlineMs*/) {}
+  // Rests the started output in place while nothing sounds (true), or wakes it (false): it
+  // stays open, so waking reconnects nothing and cannot fail, and it never waits for an
+  // answer. False where the output cannot rest in place; the device then closes it to rest.
+  virtual bool restInPlace(bool /*resting*/) { return false; }
+  // Whether the sound server holds the output for now (it asked to cork the stream, or its
+  // sink is suspended): it takes no sound, and that is no hang. Any thread.
+  virtual bool held() const { return false; }
+  // How often the output ran dry since it started (the render thread was late), where the
+  // output tells; 0 where it does not. Any thread.
+  virtual std::uint64_t underruns() const { return 0; }
   // SDL's id of the device, for the events SDL reports about it; 0 for any other output.
   virtual unsigned sdlId() const { return 0; }
 

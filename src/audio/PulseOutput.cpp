@@ -3,10 +3,13 @@
 #include <pulse/pulseaudio.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <sstream>
 #include <string>
 #include <thread>
 
 #include "audio/Mixer.h"
+#include "audio/RealtimePriority.h"
 #include "audio/StreamNames.h"
 
 namespace vexa {
@@ -48,6 +51,19 @@ bool gone(pa_stream_state_t state) {
 
 }  // namespace
 
+void PulseOutput::checkServerSetting() {
+  const char* setting = std::getenv("PULSE_SERVER");
+  if (setting == nullptr) return;
+  // Entries are separated by blanks; each is tried in turn.
+  std::istringstream entries(setting);
+  for (std::string entry; entries >> entry;) {
+    if (entry.size() > kLongestServerEntry) {
+      throw SoundDeviceError("PULSE_SERVER names a sound server " + std::to_string(entry.size()) +
+                             " characters long, longer than any server's name");
+    }
+  }
+}
+
 PulseOutput::PulseOutput() {
   loop_ = pa_threaded_mainloop_new();
   if (loop_ == nullptr) throw SoundDeviceError("the PulseAudio client could not start");
@@ -73,24 +89,27 @@ PulseOutput::PulseOutput() {
     if (state == PA_CONTEXT_READY) return Progress::Ready;
     return gone(state) ? Progress::Failed : Progress::Pending;
   });
+  connectStream();
   pa_threaded_mainloop_unlock(loop_);
 }
 
 PulseOutput::~PulseOutput() { close(); }
 
-int PulseOutput::rate() const { return static_cast<int>(kSpec.rate); }
+int PulseOutput::rate() const { return rate_; }
 
 int PulseOutput::channels() const { return kSpec.channels; }
 
-void PulseOutput::start(Mixer& mixer) {
-  pa_threaded_mainloop_lock(loop_);
-  mixer_ = &mixer;
+// With the loop locked. The stream starts corked, asking for nothing, until a mixer feeds it.
+void PulseOutput::connectStream() {
   pa_proplist* properties = streamProperties();
   stream_ = pa_stream_new_with_proplist(context_, kStreamName, &kSpec, nullptr, properties);
   pa_proplist_free(properties);
   if (stream_ == nullptr) fail("the PulseAudio stream could not be made");
   pa_stream_set_state_callback(stream_, onStreamState, this);
   pa_stream_set_write_callback(stream_, onWrite, this);
+  pa_stream_set_underflow_callback(stream_, onUnderflow, this);
+  pa_stream_set_event_callback(stream_, onEvent, this);
+  pa_stream_set_suspended_callback(stream_, onSuspended, this);
   const std::uint32_t unset = static_cast<std::uint32_t>(-1);
   pa_buffer_attr attributes{};
   attributes.maxlength = unset;
@@ -98,9 +117,11 @@ void PulseOutput::start(Mixer& mixer) {
   attributes.prebuf = unset;
   attributes.minreq = bytesFor(kRequestMs);
   attributes.fragsize = unset;
-  // The latency asked for is the whole way to the speaker, not only the stream's own buffer.
-  if (pa_stream_connect_playback(stream_, nullptr, &attributes, PA_STREAM_ADJUST_LATENCY,
-                                 nullptr, nullptr) < 0) {
+  // The latency asked for is the whole way to the speaker, not only the stream's own buffer;
+  // the stream takes the sink's own rate, so that the only resampling is the mixer's.
+  const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_FIX_RATE |
+                                                    PA_STREAM_START_CORKED);
+  if (pa_stream_connect_playback(stream_, nullptr, &attributes, flags, nullptr, nullptr) < 0) {
     fail("the PulseAudio stream could not start");
   }
   await("the PulseAudio stream could not start", [this] {
@@ -108,7 +129,54 @@ void PulseOutput::start(Mixer& mixer) {
     if (state == PA_STREAM_READY) return Progress::Ready;
     return gone(state) ? Progress::Failed : Progress::Pending;
   });
+  rate_ = static_cast<int>(pa_stream_get_sample_spec(stream_)->rate);
+}
+
+void PulseOutput::start(Mixer& mixer) {
+  pa_threaded_mainloop_lock(loop_);
+  mixer_ = &mixer;
+  pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
+  api->defer_new(api, onFed, this);
   pa_threaded_mainloop_unlock(loop_);
+}
+
+// On the client library's thread, once: gives what the server asked for while the stream
+// waited for its mixer, then uncorks it, so that it starts with sound to play.
+void PulseOutput::onFed(pa_mainloop_api* api, pa_defer_event* event, void* self) {
+  api->defer_free(event);
+  auto& output = *static_cast<PulseOutput*>(self);
+  onWrite(output.stream_, pa_stream_writable_size(output.stream_), self);
+  output.applyCork();
+}
+
+void PulseOutput::applyCork() {
+  const bool cork = resting_ || corkedByServer_.load();
+  // The server's answer is not waited for: a stopped server must not hold the window.
+  if (pa_operation* corking = pa_stream_cork(stream_, cork ? 1 : 0, nullptr, nullptr)) {
+    pa_operation_unref(corking);
+  }
+}
+
+// On the client library's thread.
+void PulseOutput::onEvent(pa_stream*, const char* name, pa_proplist*, void* self) {
+  auto& output = *static_cast<PulseOutput*>(self);
+  const std::string event = name;
+  if (event != PA_STREAM_EVENT_REQUEST_CORK && event != PA_STREAM_EVENT_REQUEST_UNCORK) return;
+  output.corkedByServer_.store(event == PA_STREAM_EVENT_REQUEST_CORK);
+  if (output.mixer_ != nullptr) output.applyCork();
+}
+
+// On the client library's thread.
+void PulseOutput::onSuspended(pa_stream* stream, void* self) {
+  static_cast<PulseOutput*>(self)->suspended_.store(pa_stream_is_suspended(stream) == 1);
+}
+
+bool PulseOutput::restInPlace(bool resting) {
+  pa_threaded_mainloop_lock(loop_);
+  resting_ = resting;
+  if (mixer_ != nullptr) applyCork();
+  pa_threaded_mainloop_unlock(loop_);
+  return true;
 }
 
 void PulseOutput::await(const char* what, const std::function<Progress()>& progress) {
@@ -144,9 +212,13 @@ void PulseOutput::onContextState(pa_context* context, void* self) {
   pa_threaded_mainloop_signal(output.loop_, 0);
 }
 
+// On the client library's thread, which renders the frames: once the stream is ready, that
+// thread asks for real-time scheduling.
 void PulseOutput::onStreamState(pa_stream* stream, void* self) {
   auto& output = *static_cast<PulseOutput*>(self);
-  if (gone(pa_stream_get_state(stream))) output.lost_.store(true);
+  const pa_stream_state_t state = pa_stream_get_state(stream);
+  if (state == PA_STREAM_READY) raiseToRealtime();
+  if (gone(state)) output.lost_.store(true);
   pa_threaded_mainloop_signal(output.loop_, 0);
 }
 
@@ -156,16 +228,21 @@ void PulseOutput::onDeadline(pa_mainloop_api*, pa_time_event*, const timeval*, v
   pa_threaded_mainloop_signal(output.loop_, 0);
 }
 
+void PulseOutput::onUnderflow(pa_stream*, void* self) {
+  static_cast<PulseOutput*>(self)->underruns_.fetch_add(1, std::memory_order_relaxed);
+}
+
 // On the client library's thread, with the loop locked: fills what the server asks for, in as
-// many pieces as its memory blocks take.
+// many pieces as its memory blocks take. Before a mixer feeds the stream, it waits corked.
 void PulseOutput::onWrite(pa_stream* stream, std::size_t bytes, void* self) {
-  Mixer& mixer = *static_cast<PulseOutput*>(self)->mixer_;
+  Mixer* const mixer = static_cast<PulseOutput*>(self)->mixer_;
+  if (mixer == nullptr) return;
   while (bytes >= kFrameBytes) {
     void* data = nullptr;
     std::size_t piece = bytes;
     if (pa_stream_begin_write(stream, &data, &piece) < 0 || piece < kFrameBytes) return;
     const std::size_t frames = piece / kFrameBytes;
-    mixer.render(static_cast<float*>(data), static_cast<int>(frames));
+    mixer->render(static_cast<float*>(data), static_cast<int>(frames));
     if (pa_stream_write(stream, data, frames * kFrameBytes, nullptr, 0, PA_SEEK_RELATIVE) < 0) {
       return;
     }
@@ -199,6 +276,9 @@ void PulseOutput::close() noexcept {
   if (stream_ != nullptr) {
     pa_stream_set_state_callback(stream_, nullptr, nullptr);
     pa_stream_set_write_callback(stream_, nullptr, nullptr);
+    pa_stream_set_underflow_callback(stream_, nullptr, nullptr);
+    pa_stream_set_event_callback(stream_, nullptr, nullptr);
+    pa_stream_set_suspended_callback(stream_, nullptr, nullptr);
     pa_stream_disconnect(stream_);
     pa_stream_unref(stream_);
     stream_ = nullptr;

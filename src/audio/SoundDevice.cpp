@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "audio/Mixer.h"
+#include "audio/OutputOpener.h"
 #include "audio/PulseOutput.h"
 #include "audio/SdlOutput.h"
 #include "audio/SoundBuffer.h"
@@ -14,20 +16,31 @@ namespace vexa {
 namespace {
 
 // The session's sound server straight, unless the user named one of SDL's drivers or there is
-// no server; an output that fails both ways reports SDL's reason. A server that is there but
-// silent is not handed to SDL, whose drivers would wait for it without end.
-std::unique_ptr<AudioOutput> openSystemOutput() {
+// no server (and the output is not waiting for one); an output that fails both ways reports
+// both reasons. A server that is there but silent is not handed to SDL, whose drivers would
+// wait for it without end; nor is a server setting the client library cannot take, which
+// SDL's PulseAudio driver would hand it all the same.
+std::unique_ptr<AudioOutput> openSystemOutput(bool serverOnly) {
+  PulseOutput::checkServerSetting();
   const char* driver = std::getenv("SDL_AUDIODRIVER");
-  if (driver == nullptr || *driver == '\0') {
+  std::string serverReason;
+  if (serverOnly || driver == nullptr || *driver == '\0') {
     try {
       return std::make_unique<PulseOutput>();
     } catch (const SoundServerSilent&) {
       throw;
-    } catch (const SoundDeviceError&) {
+    } catch (const SoundDeviceError& e) {
+      if (serverOnly) throw;
       // No PulseAudio or PipeWire server in this session: SDL finds what there is.
+      serverReason = e.what();
     }
   }
-  return std::make_unique<SdlOutput>();
+  try {
+    return std::make_unique<SdlOutput>();
+  } catch (const SoundDeviceError& e) {
+    if (serverReason.empty()) throw;
+    throw SoundDeviceError(serverReason + "; " + e.what());
+  }
 }
 
 }  // namespace
@@ -36,12 +49,28 @@ SoundDevice::SoundDevice(Key) {}
 
 std::unique_ptr<SoundDevice> SoundDevice::openDefault() {
   auto device = std::make_unique<SoundDevice>(Key{});
-  device->openOutput();
+  device->startOpening();
+  device->opening_->wait();
+  device->finishOpening();
   return device;
 }
 
-void SoundDevice::openOutput() {
-  std::unique_ptr<AudioOutput> output = openSystemOutput();
+void SoundDevice::startOpening() {
+  if (opening_) return;
+  opening_ = std::make_unique<OutputOpener>(
+      [serverOnly = serverOnly_] { return openSystemOutput(serverOnly); }, opened_);
+}
+
+void SoundDevice::finishOpening() {
+  if (!opening_ || !opening_->finished()) return;
+  const std::unique_ptr<OutputOpener> ended = std::move(opening_);
+  std::unique_ptr<AudioOutput> output;
+  try {
+    output = ended->take();
+  } catch (const SoundDeviceError&) {
+    lost_ = true;
+    throw;
+  }
   if (mixer_) {
     mixer_->setOutputFormat(output->rate(), output->channels());
   } else {
@@ -49,33 +78,37 @@ void SoundDevice::openOutput() {
     mixer_->setWakeUp([this] { wake(); });
   }
   output->start(*mixer_);
+  serverOnly_ = output->sdlId() == 0;
   output_ = std::move(output);
+  lost_ = false;
 }
 
 bool SoundDevice::outputLost() {
   if (offline_ || resting_) return false;
-  return output_ == nullptr || output_->lost();  // no output: a reopen failed
+  if (output_ != nullptr) return output_->lost();
+  return lost_ || !opening_;
 }
 
 void SoundDevice::restIfQuiet() {
-  if (offline_ || output_ == nullptr || !mixer_->quiet()) return;
-  output_.reset();
+  if (offline_ || resting_ || output_ == nullptr || !mixer_->quiet()) return;
+  if (!output_->restInPlace(true)) output_.reset();
   resting_ = true;
 }
 
 void SoundDevice::wake() {
   if (!resting_) return;
   resting_ = false;
-  try {
-    openOutput();
-  } catch (const SoundDeviceError&) {
-    // No output now: outputLost() reports it and the watch reopens it.
+  if (output_ != nullptr) {
+    output_->restInPlace(false);
+  } else {
+    startOpening();
   }
 }
 
 void SoundDevice::reopen() {
   output_.reset();
-  openOutput();
+  lost_ = true;
+  startOpening();
 }
 
 std::unique_ptr<SoundDevice> SoundDevice::openOffline(int outputRate, int channels) {

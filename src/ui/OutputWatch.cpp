@@ -15,26 +15,21 @@ OutputWatch::OutputWatch(SoundDevice& device, QWidget& window)
     : QObject(&window), device_(device), window_(window) {
   connect(&timer_, &QTimer::timeout, this, &OutputWatch::checkOutput);
   timer_.start(kCheckIntervalMs);
+  // The device's opening thread tells of an ended try by a queued event.
+  device_.setOpenedHandler(
+      [this] { QMetaObject::invokeMethod(this, &OutputWatch::opened, Qt::QueuedConnection); });
 }
 
 void OutputWatch::checkOutput() {
   device_.restIfQuiet();
   if (device_.outputLost()) {
+    if (device_.opening()) return;  // its end comes as an event
     if (silentLooksLeft_ > 0) {
       --silentLooksLeft_;
       return;
     }
-    const char* message = kLostMessage;
-    try {
-      device_.reopen();
-    } catch (const SoundServerSilent&) {
-      // Each try holds the window for the server's deadline: try again only now and then.
-      message = kStalledMessage;
-      silentLooksLeft_ = kSilentServerLooks;
-    } catch (const SoundDeviceError&) {
-      // Still no output: stay silent and try again at the next look.
-    }
-    tell(message);
+    device_.reopen();
+    tell(kLostMessage);
     return;
   }
   if (stalled()) {
@@ -44,9 +39,22 @@ void OutputWatch::checkOutput() {
   }
 }
 
+void OutputWatch::opened() {
+  try {
+    device_.finishOpening();
+  } catch (const SoundServerSilent&) {
+    // Each try keeps a thread waiting for the server's deadline: try again only now and then.
+    silentLooksLeft_ = kSilentServerLooks;
+    tell(kStalledMessage);
+  } catch (const SoundDeviceError&) {
+    // Still no output: stay silent and try again at the next look.
+  }
+}
+
 bool OutputWatch::stalled() {
   const std::uint64_t asked = device_.mixer().framesAsked();
-  if (!device_.outputOpen() || asked != framesAsked_) {
+  // A stream the server corked, or whose sink it suspended, waits for the server's word.
+  if (!device_.outputOpen() || device_.outputHeld() || asked != framesAsked_) {
     framesAsked_ = asked;
     idleLooks_ = 0;
     return false;

@@ -3,8 +3,9 @@
 // it asks the sound device whether the output was lost, and whether an open output has asked
 // for samples since the last look. It tells the user in a message beside the window that leaves
 // the caption alone, and takes the message away once the output asks for samples again. A lost
-// output is reopened, trying again until one opens (every five seconds where the server is there
-// but silent); one that stopped asking for more than a second (its sound server hangs) is
+// output is reopened on a thread of its own (the window never waits for a sound server), trying
+// again until one opens (every five seconds where the server is there but silent); one that
+// stopped asking for more than a second (its sound server hangs) is
 // waited for, since reopening would wait on the same server.
 // The buffer, its play state, volume and rate carry on. The same look lets the output rest while
 // nothing sounds (SoundDevice::restIfQuiet). UI thread only.
@@ -28,14 +29,16 @@ class OutputWatch : public QObject {
 
   // One look at the output; the timer calls it.
   void checkOutput();
+  // An opening of the output has ended: takes its output in, or tells why none came.
+  void opened();
 
   static const char* const kLostMessage;
   static const char* const kStalledMessage;
   static constexpr int kCheckIntervalMs = 500;
   // Looks in a row that find an open output asking for nothing, before it is called stalled.
   static constexpr int kStalledLooks = 3;
-  // Looks without a try after a reopen found the sound server there but silent: each try waits
-  // for the server's deadline, which holds the window.
+  // Looks without a try after a reopen found the sound server there but silent: each try keeps
+  // a thread and a connection waiting for the server's deadline.
   static constexpr int kSilentServerLooks = 10;
 
  private:

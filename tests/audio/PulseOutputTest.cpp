@@ -1,16 +1,25 @@
 // The output that speaks to the session's sound server directly, against a private PulseAudio
-// server (run by with_sound_server.sh): the tone the server receives, and an output that stays
+// server (with_sound_server.sh) or PipeWire's Pulse service (with_pipewire_server.sh): the tone
+// the server receives, the latency it drives its sink at for the tone, and an output that stays
 // in hand when the server stops answering or ends.
 #include "audio/PulseOutput.h"
 
 #include <gtest/gtest.h>
 #include <pulse/error.h>
 #include <pulse/simple.h>
+#include <sched.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <functional>
 #include <future>
+#include <regex>
 #include <set>
 #include <string>
 #include <thread>
@@ -19,6 +28,7 @@
 #include "Rendering.h"
 #include "SignalAnalysis.h"
 #include "ThreadSignals.h"
+#include "audio/RealtimePriority.h"
 #include "audio/SoundBuffer.h"
 #include "audio/SoundDevice.h"
 
@@ -32,11 +42,13 @@ pid_t soundServer() {
   return pid ? static_cast<pid_t>(std::atoi(pid)) : 0;
 }
 
-// What the server's sink plays, read from its monitor.
-std::vector<float> recordServer(int frames) {
-  const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, 48000, 1};
+// What a sink of the server plays (the default one unless named), read from its monitor at
+// `rate`.
+std::vector<float> recordServer(int frames, std::uint32_t rate = 48000,
+                                const char* monitor = "@DEFAULT_MONITOR@") {
+  const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, rate, 1};
   int error = 0;
-  pa_simple* recorder = pa_simple_new(nullptr, "recorder", PA_STREAM_RECORD, "@DEFAULT_MONITOR@",
+  pa_simple* recorder = pa_simple_new(nullptr, "recorder", PA_STREAM_RECORD, monitor,
                                       "monitor", &spec, nullptr, nullptr, &error);
   if (recorder == nullptr) {
     ADD_FAILURE() << "cannot record the server: " << pa_strerror(error);
@@ -48,6 +60,63 @@ std::vector<float> recordServer(int frames) {
   }
   pa_simple_free(recorder);
   return recorded;
+}
+
+bool onPipeWire() {
+  const char* kind = std::getenv("VEXA_TEST_SOUND_SERVER_KIND");
+  return kind != nullptr && std::string(kind) == "pipewire";
+}
+
+// What a command prints on its standard output.
+std::string output(const std::string& command) {
+  std::string text;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char chunk[4096];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) text.append(chunk, n);
+    ::pclose(pipe);
+  }
+  return text;
+}
+
+// The latency, in milliseconds, that the server drives its sink at while the program's stream
+// plays, as `pactl` shows it: PulseAudio's configured latency of the sink, or the quantum
+// PipeWire runs the stream's node at (its node.latency, frames over rate); -1 when not shown.
+double drivenLatencyMs() {
+  std::smatch found;
+  if (onPipeWire()) {
+    const std::string inputs = output("pactl list sink-inputs");
+    static const std::regex latency(R"re(node\.latency = "(\d+)/(\d+)")re");
+    if (!std::regex_search(inputs, found, latency)) return -1.0;
+    return 1000.0 * std::stod(found[1]) / std::stod(found[2]);
+  }
+  const std::string sinks = output("pactl list sinks");
+  static const std::regex configured(R"(configured (\d+) usec)");
+  if (!std::regex_search(sinks, found, configured)) return -1.0;
+  return std::stod(found[1]) / 1000.0;
+}
+
+// The program's stream as the server lists it: its index (a new stream, a new index) and
+// whether it is corked; index -1 when there is none.
+struct ListedStream {
+  int index = -1;
+  bool corked = false;
+};
+
+ListedStream listedStream() {
+  const std::string inputs = output("pactl list sink-inputs");
+  static const std::regex stream(R"(Sink Input #(\d+)[^]*?Corked: (yes|no))");
+  std::smatch found;
+  if (!std::regex_search(inputs, found, stream)) return {};
+  return {std::stoi(found[1]), found[2] == "yes"};
+}
+
+// Waits a generous while for the server to list the stream so.
+bool listedSoon(const std::function<bool(const ListedStream&)>& so) {
+  for (int i = 0; i < 50; ++i) {
+    if (so(listedStream())) return true;
+    std::this_thread::sleep_for(100ms);
+  }
+  return false;
 }
 
 // A 1000 Hz tone at half scale, playing through the device.
@@ -71,21 +140,163 @@ class PulseOutputTest : public ::testing::Test {
 };
 
 TEST_F(PulseOutputTest, TheServerReceivesTheTone) {
-  const std::set<int> threadsBefore = test::threadIds();
   auto device = SoundDevice::openDefault();
   EXPECT_EQ(device->outputId(), 0u) << "the output went through SDL, not straight to the server";
   auto buffer = playTone(*device);
   std::this_thread::sleep_for(300ms);
-  EXPECT_TRUE(test::newThreadsTakingStopSignals(threadsBefore).empty())
-      << "the output's threads take the stop signals, which belong to the main thread";
   const std::vector<float> heard = recordServer(48000);
+  const std::uint64_t underruns = device->outputUnderruns();
   buffer.reset();
 
   ASSERT_FALSE(heard.empty());
   const std::span<const float> steady(heard.data() + 4800, heard.size() - 4800);
-  EXPECT_NEAR(test::measureFrequency(steady, 48000), 1000.0, 0.05);
+  EXPECT_NEAR(test::measureFrequency(steady, 48000), 1000.0, 0.05)
+      << underruns << " underruns";
   EXPECT_NEAR(test::peak(steady), 0.5, 0.01);
   EXPECT_FALSE(device->outputLost());
+}
+
+// The server holds a share of the latency in the sink and wakes up for it: asked too little
+// there, it drives the sink at its floor, half a millisecond, thousands of wake-ups a second.
+TEST_F(PulseOutputTest, TheSinkIsDrivenAtTheLatencyAskedFor) {
+  auto device = SoundDevice::openDefault();
+  auto buffer = playTone(*device);
+  std::this_thread::sleep_for(500ms);
+  const double latency = drivenLatencyMs();
+  buffer.reset();
+
+  EXPECT_NEAR(latency, PulseOutput::kSinkLatencyMs, 1.0)
+      << output("pactl list sinks; pactl list sink-inputs");
+}
+
+// The threads of this process that run at real-time priority.
+int realtimeThreads() {
+  int count = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    const int policy = sched_getscheduler(std::stoi(task.path().filename().string()));
+    if ((policy & ~SCHED_RESET_ON_FORK) == SCHED_FIFO) ++count;
+  }
+  return count;
+}
+
+// The thread that renders the tone asks for real-time scheduling, so a busy desktop does not
+// starve it; where the system grants none it runs on as it is.
+TEST_F(PulseOutputTest, TheRenderThreadRunsAtRealtimePriority) {
+  bool granted = false;
+  std::thread([&] { granted = raiseToRealtime(); }).join();
+  if (!granted) GTEST_SKIP() << "this user is granted no real-time priority";
+  ASSERT_EQ(realtimeThreads(), 0);
+
+  auto device = SoundDevice::openDefault();
+  auto buffer = playTone(*device);
+  std::this_thread::sleep_for(200ms);
+  EXPECT_EQ(realtimeThreads(), 1);
+}
+
+// Only the program's own threads take its stop signals: every thread the sound library starts
+// blocks them, whichever thread it was started for.
+TEST_F(PulseOutputTest, NoSoundThreadTakesTheStopSignals) {
+  const std::set<int> threadsBefore = test::threadIds();
+  auto device = SoundDevice::openDefault();
+  auto buffer = playTone(*device);
+  std::this_thread::sleep_for(200ms);
+  EXPECT_GT(test::threadIds().size(), threadsBefore.size())
+      << "the sound library runs a thread of its own";
+  EXPECT_TRUE(test::newThreadsTakingStopSignals(threadsBefore).empty());
+}
+
+// OFF rests the output by corking its stream and ON uncorks the same stream: nothing is
+// reconnected, so nothing can fail, and the tone comes back.
+TEST_F(PulseOutputTest, OffCorksAndOnUncorksTheSameStream) {
+  auto device = SoundDevice::openDefault();
+  auto buffer = playTone(*device);
+  ASSERT_TRUE(listedSoon([](const ListedStream& s) { return s.index >= 0 && !s.corked; }));
+  const int stream = listedStream().index;
+
+  buffer->stop();
+  for (int i = 0; i < 100 && !device->resting(); ++i) {
+    std::this_thread::sleep_for(20ms);
+    device->restIfQuiet();
+  }
+  ASSERT_TRUE(device->resting());
+  EXPECT_TRUE(listedSoon([&](const ListedStream& s) { return s.index == stream && s.corked; }))
+      << output("pactl list sink-inputs");
+  EXPECT_FALSE(device->outputLost()) << "resting is not lost";
+
+  buffer->play();
+  EXPECT_FALSE(device->resting());
+  EXPECT_TRUE(listedSoon([&](const ListedStream& s) { return s.index == stream && !s.corked; }))
+      << output("pactl list sink-inputs");
+  std::this_thread::sleep_for(300ms);
+  const std::vector<float> heard = recordServer(24000);
+  ASSERT_FALSE(heard.empty());
+  EXPECT_NEAR(test::measureFrequency(std::span<const float>(heard).subspan(4800), 48000), 1000.0,
+              0.1)
+      << device->outputUnderruns() << " underruns";
+  EXPECT_EQ(listedStream().index, stream) << "the same stream throughout";
+}
+
+// A sink at 44100 Hz gets a stream at 44100 Hz: the server resamples nothing, the mixer's own
+// interpolation is the only one, and the tone stays on pitch and level.
+TEST_F(PulseOutputTest, TheStreamTakesTheSinksOwnRate) {
+  ASSERT_EQ(std::system("pactl load-module module-null-sink sink_name=cd rate=44100 "
+                        "format=float32le channels=1 channel_map=mono >/dev/null && "
+                        "pactl set-default-sink cd"),
+            0);
+  // PipeWire runs its whole graph at one rate, 48000 Hz unless told otherwise.
+  if (onPipeWire()) {
+    ASSERT_EQ(std::system("pw-metadata -n settings 0 clock.force-rate 44100 >/dev/null"), 0);
+  }
+  auto device = SoundDevice::openDefault();
+  EXPECT_EQ(device->outputRate(), 44100);
+  auto buffer = playTone(*device);
+  std::this_thread::sleep_for(300ms);
+  const std::vector<float> heard = recordServer(3 * 44100, 44100, "cd.monitor");
+  const std::string inputs = output("pactl list sink-inputs");
+  buffer.reset();
+  device.reset();
+  EXPECT_EQ(std::system("pactl set-default-sink test"), 0);
+  if (onPipeWire()) {
+    EXPECT_EQ(std::system("pw-metadata -n settings 0 clock.force-rate 0 >/dev/null"), 0);
+  }
+
+  EXPECT_NE(inputs.find("Sample Specification: float32le 1ch 44100Hz"), std::string::npos)
+      << inputs;
+  ASSERT_EQ(heard.size(), 3u * 44100);
+  const std::span<const float> steady = std::span<const float>(heard).subspan(44100 / 2);
+  EXPECT_NEAR(test::measurePitch(steady, 44100, 1000.0), 1000.0, 1000.0 * 1e-6);
+  for (std::size_t at = 0; at + 4410 <= steady.size(); at += 4410) {
+    EXPECT_NEAR(test::amplitudeAt(steady.subspan(at, 4410), 44100, 1000.0), 0.5, 0.005)
+        << "at " << at << " of the steady tone";
+  }
+}
+
+// A sink suspended by hand holds the stream: the output is held, not lost nor hung, and takes
+// sound again when the sink resumes. (PipeWire's Pulse service keeps a sink that plays running,
+// so there the output is simply not lost.)
+TEST_F(PulseOutputTest, ASuspendedSinkHoldsTheOutputUntilItResumes) {
+  auto device = SoundDevice::openDefault();
+  auto buffer = playTone(*device);
+  std::this_thread::sleep_for(200ms);
+  ASSERT_FALSE(device->outputHeld());
+  ASSERT_EQ(std::system("pactl suspend-sink test 1"), 0);
+  bool held = false;
+  for (int i = 0; i < 100 && !held; ++i) {
+    std::this_thread::sleep_for(50ms);
+    held = device->outputHeld();
+  }
+  EXPECT_TRUE(held || onPipeWire());
+  EXPECT_FALSE(device->outputLost());
+
+  ASSERT_EQ(std::system("pactl suspend-sink test 0"), 0);
+  for (int i = 0; i < 100 && held; ++i) {
+    std::this_thread::sleep_for(50ms);
+    held = device->outputHeld();
+  }
+  EXPECT_FALSE(held);
+  const std::uint64_t asked = device->mixer().framesAsked();
+  std::this_thread::sleep_for(300ms);
+  EXPECT_GT(device->mixer().framesAsked(), asked) << "the tone goes on";
 }
 
 // A stopped server answers nothing: opening gives up at its deadline with a reason, and an open

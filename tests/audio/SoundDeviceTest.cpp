@@ -16,6 +16,7 @@
 #include "SignalAnalysis.h"
 #include "ThreadSignals.h"
 #include "audio/Mixer.h"
+#include "audio/PulseOutput.h"
 #include "audio/SoundBuffer.h"
 
 namespace vexa {
@@ -63,6 +64,11 @@ TEST(SoundDevice, LostOutputIsReopenedAndTheBufferCarriesOn) {
   ASSERT_EQ(SDL_PushEvent(&removed), 1);
   ASSERT_TRUE(device->outputLost());
   device->reopen();  // the disk driver starts its file afresh
+  EXPECT_TRUE(device->outputLost()) << "lost until the new output is taken in";
+  for (int i = 0; i < 1000 && device->opening(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    device->finishOpening();
+  }
   EXPECT_FALSE(device->outputLost());
   ASSERT_TRUE(test::letOutputTake(device->mixer(), 0.6));
   const int rate = device->outputRate();
@@ -100,6 +106,27 @@ TEST(SoundDevice, NoOutputIsReportedWithTheReason) {
     EXPECT_NE(what.find_first_not_of(' ', colon + 1), std::string::npos)
         << "carries SDL's reason: " << what;
   }
+}
+
+// A server setting far longer than any server's name ends the client library (an assertion,
+// SIGABRT), in SDL's PulseAudio driver as much as in the direct output: it is refused first,
+// with a reason, and not handed to SDL. Valid settings of every form pass.
+TEST(SoundDevice, AnOverlongServerSettingIsRefusedWithAReason) {
+  ::unsetenv("SDL_AUDIODRIVER");
+  ::setenv("PULSE_SERVER", ("unix:/tmp/x " + std::string(70000, 'x')).c_str(), 1);
+  try {
+    SoundDevice::openDefault();
+    ADD_FAILURE() << "opened an output with a server setting no server has";
+  } catch (const SoundDeviceError& e) {
+    EXPECT_NE(std::string(e.what()).find("PULSE_SERVER"), std::string::npos) << e.what();
+  }
+  for (const char* valid : {"unix:/run/user/1000/pulse/native", "tcp:localhost:4713",
+                            "{0123456789abcdef}unix:/tmp/native tcp6:[::1]:4713", "localhost"}) {
+    ::setenv("PULSE_SERVER", valid, 1);
+    EXPECT_NO_THROW(PulseOutput::checkServerSetting()) << valid;
+  }
+  ::unsetenv("PULSE_SERVER");
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
 }  // namespace

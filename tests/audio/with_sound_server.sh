@@ -8,17 +8,8 @@
 #   with_sound_server.sh COMMAND [ARG...]
 set -euo pipefail
 
-for tool in pulseaudio pactl; do
-  if ! command -v "$tool" >/dev/null; then
-    if [ -n "${CI:-}" ]; then
-      echo "FAIL: $tool is not installed, and in CI every sound-server test must run" \
-           "(tools/setup test installs it)"
-      exit 1
-    fi
-    echo "SKIP: $tool is not installed (Debian packages pulseaudio, pulseaudio-utils)"
-    exit 77
-  fi
-done
+source "${BASH_SOURCE[0]%/*}/require_tools.sh"
+require_tools "pulseaudio, pulseaudio-utils" pulseaudio pactl
 
 scratch=$(mktemp -d)
 server=

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -16,12 +17,15 @@
 #include <unistd.h>
 
 #include "DiskCapture.h"
+#include "LoopGap.h"
 #include "WindowFixture.h"
 #include "audio/SoundDevice.h"
 #include "ui/OutputWatch.h"
 
 namespace vexa {
 namespace {
+
+using namespace std::chrono_literals;
 
 void reportRemoved(unsigned outputId) {
   SDL_Event removed{};
@@ -34,6 +38,12 @@ void reportRemoved(unsigned outputId) {
 // Waits until the output has asked for samples since `before`; a guard only.
 bool askedSince(SoundDevice& device, std::uint64_t before) {
   return QTest::qWaitFor([&] { return device.mixer().framesAsked() > before; }, 10000);
+}
+
+// Waits, with the event loop running, until a try to open the output has ended and been taken
+// in; a guard only.
+bool openingEnds(SoundDevice& device) {
+  return QTest::qWaitFor([&] { return !device.opening(); }, 10000);
 }
 
 // The messages on screen about the output.
@@ -56,6 +66,7 @@ TEST(OutputLoss, ToldOnceReopenedAndCarriesOn) {
 
   reportRemoved(device.outputId());
   w.window.outputWatch()->checkOutput();
+  ASSERT_TRUE(openingEnds(device));
 
   const auto messages = w.window.findChildren<QMessageBox*>("outputLostMessage");
   ASSERT_EQ(messages.size(), 1);
@@ -85,6 +96,7 @@ TEST(OutputLoss, AFailedReopenIsTriedAgainWithoutTellingAgain) {
   reportRemoved(device.outputId());
   for (int check = 1; check <= 3; ++check) {
     watch.checkOutput();
+    ASSERT_TRUE(openingEnds(device));
     ASSERT_EQ(device.outputId(), 0u) << "check " << check << ": no output opens";
     EXPECT_EQ(told(w.window), 1) << "check " << check << ": the loss is told once";
   }
@@ -92,6 +104,7 @@ TEST(OutputLoss, AFailedReopenIsTriedAgainWithoutTellingAgain) {
   ::setenv("SDL_DISKAUDIOFILE", capture.path().c_str(), 1);
   const std::uint64_t asked = device.mixer().framesAsked();
   watch.checkOutput();
+  ASSERT_TRUE(openingEnds(device));
   ASSERT_NE(device.outputId(), 0u) << "reopened once an output opens";
   EXPECT_FALSE(device.outputLost());
   EXPECT_TRUE(w.buffer().isPlaying());
@@ -101,6 +114,7 @@ TEST(OutputLoss, AFailedReopenIsTriedAgainWithoutTellingAgain) {
 
   reportRemoved(device.outputId());
   watch.checkOutput();
+  ASSERT_TRUE(openingEnds(device));
   EXPECT_EQ(told(w.window), 1) << "a new loss is told again";
   EXPECT_NE(device.outputId(), 0u);
 }
@@ -174,9 +188,9 @@ class SilentServer {
 };
 
 // A lost output whose sound server is there but silent: the reopen waits for the server's
-// deadline, says the server does not answer, and is not tried again at every look, which would
-// hold the window most of the time; after a while it is.
-TEST(OutputLoss, ASilentServerIsToldAndTriedOnlyNowAndThen) {
+// deadline on a thread of its own while the window goes on, says the server does not answer,
+// and is not tried again at every look; after a while it is.
+TEST(OutputLoss, ASilentServerIsToldAndTriedOnlyNowAndThenWithoutHoldingTheWindow) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   test::WindowFixture w(false);
   test::WindowFixture::click(w.form().bttnOnOff[1]);
@@ -187,8 +201,12 @@ TEST(OutputLoss, ASilentServerIsToldAndTriedOnlyNowAndThen) {
   ::unsetenv("SDL_AUDIODRIVER");
   ::setenv("PULSE_SERVER", server.address().c_str(), 1);
 
+  // The window's loop as it goes in this run, for comparison.
+  const auto usual = test::longestGap([] {}, 500);
   reportRemoved(device.outputId());
-  watch.checkOutput();
+  const auto trying = test::longestGap([&] { watch.checkOutput(); }, 500);
+  EXPECT_LT(trying, usual + 50ms) << "the window waited for the server";
+  ASSERT_TRUE(openingEnds(device));
   EXPECT_EQ(server.connections(), 1);
   ASSERT_EQ(told(w.window), 1);
   EXPECT_EQ(w.window.findChild<QMessageBox*>("outputLostMessage")->text(),
@@ -196,7 +214,8 @@ TEST(OutputLoss, ASilentServerIsToldAndTriedOnlyNowAndThen) {
   for (int look = 0; look < OutputWatch::kSilentServerLooks; ++look) watch.checkOutput();
   EXPECT_EQ(server.connections(), 1) << "no try while the server was just found silent";
   watch.checkOutput();
-  EXPECT_EQ(server.connections(), 2) << "tried again after a while";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return server.connections() == 2; }, 10000))
+      << "tried again after a while";
   EXPECT_EQ(told(w.window), 1) << "told once";
   EXPECT_TRUE(w.buffer().isPlaying());
 

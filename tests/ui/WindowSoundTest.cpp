@@ -98,8 +98,8 @@ TEST(WindowSound, SwitchesChangeWhatTheDevicePlays) {
   EXPECT_EQ(test::peak(step(4)), 0.0) << "silent after OFF, until the output rests";
 }
 
-// The output rests while the generator is OFF and opens again with ON: the tone comes back from
-// silence through the usual ramp, so its start is no steeper than the tone itself.
+// The output rests while the generator is OFF and opens again with ON (an SDL output closes to
+// rest): the tone comes back from silence through the usual ramp, so its start is no steeper than the tone itself.
 TEST(WindowSound, OnAfterRestingStartsWithoutAClick) {
   test::DiskCapture capture("window-rest");
   WindowFixture w(false);
@@ -114,6 +114,9 @@ TEST(WindowSound, OnAfterRestingStartsWithoutAClick) {
 
   WindowFixture::click(w.form().bttnOnOff[1]);
   EXPECT_FALSE(device.resting());
+  EXPECT_FALSE(device.outputLost()) << "opening again is not lost";
+  // The output opens on a thread of its own and is taken in by a queued event.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !device.opening(); }, 10000));
   EXPECT_NE(device.outputId(), 0u);
   // A tenth of a second of tone, however slowly the device plays.
   const auto frames = [&] {
