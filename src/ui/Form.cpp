@@ -227,7 +227,7 @@ Form Form::build(QWidget& window) {
     widget->setVisible(row.visible);
     if (*row.tip != '\0') widget->setToolTip(row.tip);
     // Neither Tab nor a click stops at a control outside the Tab order.
-    if (row.tab == 0) widget->setFocusPolicy(Qt::NoFocus);
+    if (!row.tabStop) widget->setFocusPolicy(Qt::NoFocus);
     if (row.hidden) hideFromAccessibility(*widget);
     describe(*widget, row);
     built.add(*widget);

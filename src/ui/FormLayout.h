@@ -1,8 +1,9 @@
 #pragma once
 // The main window as data: every frame, label, text box, button, scroll bar, image, line,
-// timer and custom control is one row, with its name, array index, container, place and size
-// in twips, caption and look, and what it means: its tip, its place in the Tab order, its name
-// for assistive technology, the control it labels, and the Form member that reaches it.
+// timer and custom control is one row (a stacked control array one row for all its elements),
+// with its name, array index, container, place and size in twips, caption and look, and what
+// it means: its tip, whether Tab stops at it, its name for assistive technology, the control
+// it labels, and the Form member that reaches it.
 // Building the window walks this table; nothing else places or describes widgets.
 // Immutable; any thread may read it.
 
@@ -70,6 +71,14 @@ struct TimerSetting {
   int intervalMs = 0;  // 0: does not tick even when enabled
 };
 
+// A control array stacked in its container: element i takes the i-th caption and stands
+// i * pitch twips below element 0, whose place the row gives.
+struct ControlStack {
+  std::vector<const char*> captions;
+  int pitch = 0;
+  int on = -1;  // the switch stored as on, or -1
+};
+
 // Stores a built control in its Form member (at `index` for an array member).
 using FormBinding = void (*)(Form& form, QObject& control, int index);
 // Reads a control of a built Form.
@@ -90,11 +99,18 @@ struct ControlRow {
   QColor color = {};  // a line's colour, or a button's face colour
   TimerSetting timer = {};
   bool startsOn = false;  // a switch stored as on
+  // A control array written as one row (its index is then left at -1); formLayout() gives each
+  // element a row of its own.
+  ControlStack stack = {};
 
   // --- what it means ---
   const char* tip = "";             // what it does, as its tooltip
   const char* accessibleName = "";  // for a control whose own text does not say what it is
-  int tab = 0;                      // its place in the Tab order from 1; 0: no focus at all
+  // Tab stops at it, in the order of the rows; a control that is no stop takes no focus at all.
+  bool tabStop = false;
+  // The control (its object name) Tab reaches this one from, where that is not the stop of the
+  // rows before it; the rows after it keep their place.
+  const char* tabAfter = "";
   // A legend or read-out: the control it belongs to (its buddy; both are siblings, as the
   // labelled-by relation expects).
   FormControl labels = nullptr;
@@ -108,10 +124,13 @@ struct ControlRow {
   bool hidden = false;
 };
 
-// The window's controls in creation order (containers before their contents).
+// The window's controls in creation order (containers before their contents), one row per
+// control: a stacked control array has a row for each element.
 std::span<const ControlRow> formLayout();
 
-// The object names (as controlName gives them) in the order Tab walks them.
+// The object names (as controlName gives them) of the Tab stops, in the order Tab walks them:
+// the order of the rows, with each row that names the control it follows moved there. Throws
+// std::logic_error when a row names a control that is no Tab stop before it.
 std::vector<QString> tabOrder();
 
 // The window itself.

@@ -1,149 +1,210 @@
-// Every control of the window at its place and size in pixels, in its frame, with its caption.
+// The window as its layout table builds it: every control in its frame where its twips put it,
+// overlapping another only where the table has them overlap, Tab walking the rows' order, and
+// the whole window looking as the reference picture of it does.
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStringList>
+#include <QtTest/QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <utility>
 
 #include "controls/kySwitch.h"
+#include "ui/FormLayout.h"
+#include "ui/FormStyle.h"
 #include "ui/GeneratorWindow.h"
 
 namespace vexa {
 namespace {
 
-struct Placed {
-  const char* name;
-  const char* parent;  // "" for the window
-  int x, y, w, h;      // pixels; w = -1 where the control sizes itself to its text
-  const char* caption;
-};
+QString nameOf(const ControlRow& row) {
+  return controlName(row.name, row.index);
+}
 
-QString captionOf(QWidget* w) {
-  if (auto* s = qobject_cast<kySwitch*>(w)) return s->Caption();
-  if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
-  if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
-  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
-  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+QString captionOf(const QWidget& w) {
+  if (auto* s = qobject_cast<const kySwitch*>(&w)) return s->Caption();
+  if (auto* g = qobject_cast<const QGroupBox*>(&w)) return g->title();
+  if (auto* l = qobject_cast<const QLabel*>(&w)) return l->text();
+  if (auto* e = qobject_cast<const QLineEdit*>(&w)) return e->text();
+  if (auto* b = qobject_cast<const QAbstractButton*>(&w)) return b->text();
   return {};
 }
 
-class FormGeometry : public ::testing::TestWithParam<Placed> {
+class FormGeometry : public ::testing::Test {
  protected:
+  // As built, before start-up writes the credit and the first sweep frequency.
   static void SetUpTestSuite() { window_ = new GeneratorWindow; }
   static void TearDownTestSuite() { delete window_; }
+
+  static QWidget& widgetOf(const ControlRow& row) {
+    auto* widget = window_->findChild<QWidget*>(nameOf(row));
+    if (widget == nullptr) throw std::logic_error("no widget " + nameOf(row).toStdString());
+    return *widget;
+  }
+
   static GeneratorWindow* window_;
 };
 GeneratorWindow* FormGeometry::window_ = nullptr;
 
-TEST_P(FormGeometry, PlaceSizeFrameAndCaption) {
-  const Placed& p = GetParam();
-  auto* widget = window_->findChild<QWidget*>(p.name);
-  ASSERT_NE(widget, nullptr) << p.name;
-  const QWidget* parent = widget->parentWidget();
-  EXPECT_EQ(parent == window_ ? QString() : parent->objectName(), QString(p.parent));
-  EXPECT_EQ(widget->pos(), QPoint(p.x, p.y));
-  // Braces: GoogleTest's assertions expand to an if/else of their own.
-  if (p.w >= 0) {
-    EXPECT_EQ(widget->size(), QSize(p.w, p.h));
-  }
-  if (p.caption != nullptr) {
-    EXPECT_EQ(captionOf(widget), QString(p.caption));
+// Each control sits in the container its row names, at its twips turned into whole pixels (15 a
+// pixel); a frame caption label is sized to its text instead.
+TEST_F(FormGeometry, EveryControlStandsInItsContainerWhereItsTwipsPutIt) {
+  for (const ControlRow& row : formLayout()) {
+    if (row.kind == ControlKind::Timer) continue;
+    const QWidget& widget = widgetOf(row);
+    const QWidget* parent = widget.parentWidget();
+    EXPECT_EQ(parent == window_ ? QString() : parent->objectName(), QString(row.container))
+        << nameOf(row).toStdString();
+    const QRect place = toPixels(row.twips);
+    if (row.look == Look::Caption) {
+      EXPECT_EQ(widget.pos(), place.topLeft()) << nameOf(row).toStdString();
+    } else {
+      EXPECT_EQ(widget.geometry(), place) << nameOf(row).toStdString();
+    }
   }
 }
 
-// Captions are checked before start-up fills the read-outs (nullptr: no caption to check).
-INSTANTIATE_TEST_SUITE_P(
-    Window, FormGeometry,
-    ::testing::Values(
-        Placed{"Image4", "", 16, 0, 776, 43, nullptr}, Placed{"Image3(0)", "", 0, 0, 17, 585, nullptr},
-        Placed{"Image3(1)", "", 792, 0, 17, 585, nullptr},
-        Placed{"lblhead", "", 44, 6, 125, 36, nullptr},
-        Placed{"Frame6", "", 20, 176, 147, 107, "Shape"},
-        Placed{"Frame1", "", 168, 176, 101, 107, "Sample Rate"},
-        Placed{"Frame2", "", 268, 176, 101, 107, "Buffer"},
-        Placed{"Frame7", "", 370, 176, 141, 107, "Gain"},
-        Placed{"Frame8", "", 512, 176, 145, 107, ""}, Placed{"Frame3", "", 658, 176, 129, 107, ""},
-        Placed{"fraMod", "", 658, 284, 129, 41, "Amplitude Modulation"},
-        Placed{"fraOsc", "", 370, 46, 419, 125, "Oscilloscope"},
-        Placed{"Frame4", "", 22, 124, 107, 51, nullptr},
-        Placed{"ctDial1", "", 48, 58, 37, 37, nullptr},
-        Placed{"LCDDisplay1", "", 166, 48, 168, 53, nullptr},
-        Placed{"LCDDisplay2", "", 166, 118, 168, 53, nullptr},
-        Placed{"Label4(0)", "", 134, 72, 27, 29, "Hz"}, Placed{"Label4(1)", "", 134, 146, 29, 29, "ms"},
-        Placed{"Label5(0)", "", 22, 288, 73, 17, "Start Freq."},
-        Placed{"Label5(1)", "", 22, 310, 73, 17, "End Freq."},
-        Placed{"Label5(2)", "", 22, 332, 73, 17, "Duration Sec."},
-        Placed{"txtSweep(0)", "", 98, 288, 87, 19, nullptr},
-        Placed{"txtSweep(1)", "", 98, 308, 87, 19, "1000"},
-        Placed{"txtSweep(2)", "", 98, 330, 87, 19, "100"},
-        Placed{"cmbSweep", "", 188, 288, 97, 63, "Start Sweep"},
-        Placed{"cmbEndSweep", "", 286, 288, 97, 63, "End Sweep"},
-        Placed{"Image2(1)", "", 22, 362, 25, 19, nullptr}, Placed{"Image2(0)", "", 22, 362, 26, 19, nullptr},
-        Placed{"bttnOnOff(0)", "", 52, 360, 69, 24, "OFF"},
-        Placed{"bttnOnOff(1)", "", 128, 360, 71, 24, "ON"},
-        Placed{"bttnProg(5)", "", 714, 340, 73, 43, "Exit"},
-        Placed{"bttnShape(0)", "Frame6", 8, 16, 113, 24, "Sine"},
-        Placed{"bttnShape(1)", "Frame6", 8, 36, 113, 24, "Square"},
-        Placed{"bttnShape(2)", "Frame6", 8, 56, 113, 24, "Sawtooth"},
-        Placed{"bttnShape(3)", "Frame6", 8, 76, 113, 24, "Ramp"},
-        Placed{"bttnSamples(0)", "Frame1", 10, 16, 81, 24, "11025"},
-        Placed{"bttnSamples(1)", "Frame1", 10, 36, 81, 24, "22050"},
-        Placed{"bttnSamples(2)", "Frame1", 10, 56, 81, 24, "24000"},
-        Placed{"bttnSamples(3)", "Frame1", 10, 76, 81, 24, "48000"},
-        Placed{"bttnBuffer(0)", "Frame2", 10, 16, 81, 24, "4096"},
-        Placed{"bttnBuffer(1)", "Frame2", 10, 36, 81, 24, "8192"},
-        Placed{"bttnBuffer(2)", "Frame2", 10, 56, 81, 24, "16384"},
-        Placed{"bttnBuffer(3)", "Frame2", 10, 76, 81, 24, "32768"},
-        Placed{"bttnDB(0)", "Frame7", 54, 16, 81, 24, "0 db"},
-        Placed{"bttnDB(1)", "Frame7", 54, 36, 81, 24, "-10 db"},
-        Placed{"bttnDB(2)", "Frame7", 54, 56, 81, 24, "-20 db"},
-        Placed{"bttnDB(3)", "Frame7", 54, 76, 81, 24, "-30db"},
-        Placed{"ctDial2", "Frame7", 10, 22, 37, 37, nullptr},
-        Placed{"lblVol", "Frame7", 6, 68, 39, 17, nullptr},
-        Placed{"LED1", "Frame8", 8, 4, 12, 11, nullptr},
-        Placed{"Label2(3)", "Frame8", 26, 0, -1, -1, " Wobbulation "},
-        Placed{"hscrolPercent", "Frame8", 8, 20, 37, 37, nullptr},
-        Placed{"lblWob", "Frame8", 6, 64, 39, 17, nullptr},
-        Placed{"Label2(1)", "Frame8", 58, 26, 35, 15, "Low"},
-        Placed{"lblFreq(0)", "Frame8", 56, 44, 53, 17, nullptr},
-        Placed{"Label2(2)", "Frame8", 58, 66, 35, 15, "High"},
-        Placed{"lblFreq(1)", "Frame8", 58, 84, 53, 17, nullptr},
-        Placed{"HScroll1", "Frame8", 122, 14, 19, 75, nullptr},
-        Placed{"Command2", "Frame8", 122, 88, 19, 17, ""},
-        Placed{"chkChop", "Frame3", 10, 4, 12, 11, nullptr},
-        Placed{"Label2(6)", "Frame3", 31, 0, -1, -1, " Chop "},
-        Placed{"hscrChop", "Frame3", 8, 22, 37, 37, nullptr},
-        Placed{"HScroll2", "Frame3", 56, 22, 37, 37, nullptr},
-        Placed{"lblChop", "Frame3", 6, 68, 39, 17, nullptr},
-        Placed{"lblChopFrequency", "Frame3", 56, 68, 39, 17, nullptr},
-        Placed{"Label2(4)", "Frame3", 14, 84, 31, 23, "Mark Space"},
-        Placed{"Label3(1)", "Frame3", 64, 84, 37, 25, "Pulses Second"},
-        Placed{"hscMod", "fraMod", 30, 18, 93, 17, nullptr},
-        Placed{"lblAmpMod", "fraMod", 4, 20, 29, 17, ""},
-        Placed{"picOsc", "fraOsc", 8, 16, 401, 81, nullptr},
-        Placed{"lblGraph", "fraOsc", 8, 96, 393, 17, nullptr},
-        Placed{"lin1", "fraOsc", 8, 96, 1, 24, nullptr},
-        Placed{"lin2", "fraOsc", 406, 96, 1, 24, nullptr},
-        Placed{"linGraph", "fraOsc", 8, 112, 398, 1, nullptr},
-        Placed{"txtThousands", "Frame4", 2, 12, 17, 24, nullptr},
-        Placed{"txtHundreds", "Frame4", 20, 12, 17, 24, nullptr},
-        Placed{"txtTens", "Frame4", 38, 12, 17, 24, nullptr},
-        Placed{"txtUnits", "Frame4", 56, 12, 17, 24, nullptr},
-        Placed{"txtDecimal", "Frame4", 80, 12, 17, 24, nullptr},
-        Placed{"scrThousands", "Frame4", 2, 4, 19, 39, nullptr},
-        Placed{"scrHundreds", "Frame4", 20, 4, 19, 39, nullptr},
-        Placed{"scrTens", "Frame4", 38, 4, 19, 39, nullptr},
-        Placed{"scrUnits", "Frame4", 56, 4, 19, 39, nullptr},
-        Placed{"scrDecimal", "Frame4", 80, 4, 20, 39, nullptr},
-        Placed{"Label1", "Frame4", 76, 18, 3, 17, "."},
-        Placed{"VScroll4", "Frame4", 26, 4, 17, 2, nullptr}),
-    [](const auto& info) {
-      std::string name = info.param.name;
-      for (char& c : name) {
-        if (c == '(' || c == ')') c = '_';
+// Each control shows its row's caption, a switch of a group the one its place in the list gives;
+// a switch whose row stores none shows the switch's own, "0 db".
+TEST_F(FormGeometry, EveryControlShowsItsCaption) {
+  for (const ControlRow& row : formLayout()) {
+    // A panel shows no caption; a digit box shows its wheel's digit.
+    if (row.kind == ControlKind::Timer || row.look == Look::Panel || row.look == Look::Digit) {
+      continue;
+    }
+    const QString expected =
+        row.kind == ControlKind::Switch && *row.caption == '\0' ? "0 db" : row.caption;
+    EXPECT_EQ(captionOf(widgetOf(row)).toStdString(), expected.toStdString())
+        << nameOf(row).toStdString();
+  }
+  EXPECT_EQ(window_->form().bttnDB[3]->Caption(), "-30db");
+  EXPECT_EQ(window_->form().bttnShape[3]->Caption(), "Ramp");
+}
+
+// Nothing spills out of its frame or the window, but what the layout has cut off: the side
+// strips, taller than the window, and the chop frame's legend "Pulses Second", whose box reaches
+// two pixels below the frame.
+TEST_F(FormGeometry, EveryControlLiesInsideItsParent) {
+  const std::set<QString> cutOff = {"Image3(0)", "Image3(1)", "Label3(1)"};
+  for (const ControlRow& row : formLayout()) {
+    if (row.kind == ControlKind::Timer || cutOff.count(nameOf(row)) != 0) continue;
+    const QWidget& widget = widgetOf(row);
+    EXPECT_TRUE(widget.parentWidget()->rect().contains(widget.geometry()))
+        << nameOf(row).toStdString() << " leaves " << widget.parentWidget()->objectName().toStdString();
+  }
+}
+
+// Two controls of one container overlap in the window only where their rows' twips overlap: no
+// rounding to pixels nor a label sized to its text puts one control over another.
+TEST_F(FormGeometry, ControlsOverlapOnlyWhereTheTableHasThemOverlap) {
+  std::map<QString, std::vector<const ControlRow*>> byContainer;
+  for (const ControlRow& row : formLayout()) {
+    if (row.kind != ControlKind::Timer) byContainer[row.container].push_back(&row);
+  }
+  std::size_t overlapsInTable = 0;
+  for (const auto& [container, rows] : byContainer) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      for (std::size_t j = i + 1; j < rows.size(); ++j) {
+        const bool inTable = rows[i]->twips.intersects(rows[j]->twips);
+        const bool inWindow = widgetOf(*rows[i]).geometry().intersects(widgetOf(*rows[j]).geometry());
+        overlapsInTable += inTable ? 1 : 0;
+        EXPECT_EQ(inWindow, inTable) << nameOf(*rows[i]).toStdString() << " and "
+                                     << nameOf(*rows[j]).toStdString();
       }
-      return name;
-    });
+    }
+  }
+  // The check sees overlaps at all: the credit lies over the banner, a digit box on its wheel.
+  EXPECT_GT(overlapsInTable, 0u);
+}
+
+// The Tab stops follow the rows: each stop once, the rows that name no control to follow in
+// the order they stand in, a row that names one right after it; and the window's focus chain
+// links just those stops in just that order (Tab itself stops at a group's switch that is on).
+TEST_F(FormGeometry, TabWalksTheStopsInTheOrderOfTheRows) {
+  const std::vector<QString> order = tabOrder();
+  std::vector<QString> stops, inRowOrder;
+  for (const ControlRow& row : formLayout()) {
+    if (!row.tabStop) continue;
+    stops.push_back(nameOf(row));
+    if (*row.tabAfter == '\0') inRowOrder.push_back(nameOf(row));
+    else {
+      const auto follows = std::find(order.begin(), order.end(), QString(row.tabAfter));
+      ASSERT_NE(follows, order.end()) << row.tabAfter;
+      ASSERT_NE(follows + 1, order.end());
+      // An array's later elements follow the element before them.
+      EXPECT_TRUE(follows[1] == nameOf(row) || row.index > 0) << nameOf(row).toStdString();
+    }
+  }
+  std::vector<QString> sortedOrder = order, sortedStops = stops;
+  std::sort(sortedOrder.begin(), sortedOrder.end());
+  std::sort(sortedStops.begin(), sortedStops.end());
+  EXPECT_EQ(sortedOrder, sortedStops) << "each stop once, and only the stops";
+  std::vector<QString> unmoved;
+  for (const QString& name : order) {
+    if (std::find(inRowOrder.begin(), inRowOrder.end(), name) != inRowOrder.end()) {
+      unmoved.push_back(name);
+    }
+  }
+  EXPECT_EQ(unmoved, inRowOrder);
+
+  QStringList chain;
+  int links = 0;
+  for (QWidget* w = window_->nextInFocusChain(); w != window_; w = w->nextInFocusChain()) {
+    ASSERT_LT(++links, 1000) << "the focus chain closes";
+    if (std::find(order.begin(), order.end(), w->objectName()) != order.end()) {
+      chain.push_back(w->objectName());
+    } else {
+      EXPECT_FALSE(w->focusPolicy() & Qt::TabFocus) << w->objectName().toStdString() << " is no stop";
+    }
+  }
+  EXPECT_EQ(chain.join(", ").toStdString(), QStringList(order.begin(), order.end()).join(", ").toStdString());
+}
+
+// The window started as a user starts it looks as the reference picture, made with the picture
+// tool, does. Fonts may be smoothed a little differently from one machine to another, so each
+// colour channel may differ by a little; a moved, resized, recoloured or missing control differs
+// by far more.
+TEST(FormPicture, TheWindowLooksAsItsReferencePicture) {
+  constexpr int kChannelTolerance = 48;
+  installFontSubstitutes();
+  GeneratorWindow window;
+  window.load([] { return SoundDevice::openOffline(48000, 1); });
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QCoreApplication::processEvents();
+  const QImage seen = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QString referencePath = QStringLiteral(VEXA_UI_REFERENCE_DIR "/window.png");
+  const QImage reference = QImage(referencePath).convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(reference.isNull()) << referencePath.toStdString();
+  ASSERT_EQ(seen.size(), reference.size());
+
+  int differing = 0, largest = 0;
+  QPoint first;
+  for (int y = 0; y < seen.height(); ++y) {
+    for (int x = 0; x < seen.width(); ++x) {
+      const QRgb a = seen.pixel(x, y), b = reference.pixel(x, y);
+      const int difference = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                       std::abs(qBlue(a) - qBlue(b))});
+      largest = std::max(largest, difference);
+      if (difference > kChannelTolerance && differing++ == 0) first = {x, y};
+    }
+  }
+  if (differing > 0) {
+    const QString seenPath = QDir::temp().filePath("vexa-window-seen.png");
+    seen.save(seenPath);
+    ADD_FAILURE() << differing << " pixels differ by more than " << kChannelTolerance
+                  << ", the first at " << first.x() << ", " << first.y() << "; the window as seen is "
+                  << seenPath.toStdString();
+  }
+  RecordProperty("largest channel difference", largest);
+}
 
 TEST(Window, FixedToolWindowWithItsCaptionAndName) {
   GeneratorWindow window;
