@@ -270,11 +270,11 @@ TEST_F(ScreenReader, HearsTheDisplaysChangeByHandNotBySweepSteps) {
   EXPECT_EQ(heard.count(w.form().LCDDisplay2, QAccessible::NameChanged), 1);
 }
 
-// A refusal is an alert that appears with its reason, each time, also when the same reason
+// A refusal is a notification that appears with its reason, each time, also when the same reason
 // comes again; the message going at the next input is not announced.
-TEST_F(ScreenReader, HearsARefusalAsAnAlert) {
+TEST_F(ScreenReader, HearsARefusalAsANotification) {
   QAccessibleInterface* message = of("lblSweepMessage");
-  EXPECT_EQ(message->role(), QAccessible::AlertMessage);
+  EXPECT_EQ(message->role(), QAccessible::Notification);
   for (int time = 1; time <= 2; ++time) {
     heard.clear();
     QTest::keyClick(w.form().scrThousands, Qt::Key_Down);  // 1000.0 Hz would become 0.0 Hz
