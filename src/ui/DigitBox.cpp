@@ -1,12 +1,8 @@
 #include "ui/DigitBox.h"
 
-#include <QAccessible>
+#include "controls/accessible/QuietAccessibility.h"
 
 namespace vexa {
-
-namespace {
-void tellNobody(QAccessibleEvent*) {}
-}  // namespace
 
 DigitBox::DigitBox(QWidget* parent) : QLineEdit(parent) {
   setReadOnly(true);
@@ -14,11 +10,8 @@ DigitBox::DigitBox(QWidget* parent) : QLineEdit(parent) {
 
 void DigitBox::setShown(const QString& text) {
   if (text == this->text()) return;
-  // While the text is set, accessibility events go nowhere; whoever listened before listens
-  // again afterwards. Nothing else runs meanwhile: nothing is connected to the box.
-  const QAccessible::UpdateHandler listener = QAccessible::installUpdateHandler(&tellNobody);
+  const QuietAccessibility quiet;
   setText(text);
-  QAccessible::installUpdateHandler(listener);
 }
 
 }  // namespace vexa

@@ -1,7 +1,8 @@
 // While the tone moves (a sweep, a modulation, a wobble), a screen reader hears the window no
 // more than it would hear stock Qt widgets showing the same moving values at the same pace:
-// nothing it does not read (hidden parts) tells of a change, and each control tells of at most
-// one change per update.
+// nothing it does not read (hidden parts) tells of a change, each control tells of at most one
+// change per update, and of a timer's update only the control with the focus tells.
+#include <QApplication>
 #include <QDial>
 #include <QLabel>
 #include <QScrollBar>
@@ -128,6 +129,8 @@ class MotionAnnouncements : public ::testing::Test {
 
 TEST_F(MotionAnnouncements, ASweepTellsNoMoreThanStockWidgets) {
   test::ManualTicks ticks(w.form().tmrSweep);
+  QApplication::setActiveWindow(&w.window);
+  w.form().scrUnits->setFocus();
   listen();
   w.window.route()(&Generator::startSweep, 100.0f, 1000.0f, std::int64_t{100000});  // 10 s
   for (int tick = 0; tick < 90; ++tick) {
@@ -139,6 +142,8 @@ TEST_F(MotionAnnouncements, ASweepTellsNoMoreThanStockWidgets) {
   const auto [generator, stock] = heardFromEach();
   EXPECT_GT(stock, 0);
   EXPECT_LE(generator, stock) << "stock widgets showing the same sweep told " << stock;
+  EXPECT_GE(heard.count(w.form().scrUnits, QAccessible::ValueChanged), 80)
+      << "the wheel with the focus is heard turning";
   RecordProperty("window", generator);
   RecordProperty("stock", stock);
   expectEachChangeOnce();
