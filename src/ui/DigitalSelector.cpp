@@ -21,7 +21,7 @@ DigitalSelector::DigitalSelector(const Form& form, GeneratorRoute route, QObject
       route_(std::move(route)) {
   for (std::size_t i = 0; i < wheels_.size(); ++i) {
     wheels_[i]->setRange(-9, 0);  // 9 at the top, 0 at the bottom
-    boxes_[i]->setText(QString::fromStdString(wheelText(0)));
+    boxes_[i]->setShown(QString::fromStdString(wheelText(0)));
     wheels_[i]->setTracking(false);  // a thumb drag notifies once, on release
     connect(wheels_[i], &QScrollBar::valueChanged, this,
             [this, i] { wheelChanged(static_cast<Wheel>(i)); });
@@ -30,12 +30,12 @@ DigitalSelector::DigitalSelector(const Form& form, GeneratorRoute route, QObject
 
 void DigitalSelector::wheelChanged(Wheel wheel) {
   const int value = wheelDigit(*wheels_[wheel]);
-  boxes_[wheel]->setText(QString::fromStdString(wheelText(value)));
+  boxes_[wheel]->setShown(QString::fromStdString(wheelText(value)));
   // A box blanks only when its own wheel changes: the thousands at 0, the hundreds at 0 while
   // the thousands are 0.
-  if (wheel == Thousands && value == 0) boxes_[Thousands]->clear();
+  if (wheel == Thousands && value == 0) boxes_[Thousands]->setShown({});
   if (wheel == Hundreds && wheelDigit(*wheels_[Thousands]) == 0 && value == 0) {
-    boxes_[Hundreds]->clear();
+    boxes_[Hundreds]->setShown({});
   }
   const auto refusalsBefore = route_.view().refusals;
   ReadDigitalSelector();
@@ -58,15 +58,12 @@ float DigitalSelector::composed() const {
 
 void DigitalSelector::SetDigitalSelector(float hertz) {
   const SelectorDigits digits = selectorDigits(hertz);
-  const auto standsThere = [&] {
-    for (int wheel : kRightToLeft) {
-      if (wheelDigit(*wheels_[wheel]) != digits[wheel]) return false;
-    }
-    return true;
-  };
-  if (standsThere()) return;
   selectorUpdating_ = true;
-  for (int wheel : kRightToLeft) setWheelDigit(*wheels_[wheel], 0);
+  // Each wheel goes straight to its digit, so that a screen reader hears each wheel change at
+  // most once (by way of 0 it would hear two changes, and a wheel that keeps its digit would
+  // tell it twice that nothing changed). The boxes end as they would by way of 0: a box blanks
+  // when its own wheel comes to 0, and the tenths go first, so the hundreds box is judged by the
+  // thousands digit it had before.
   for (int wheel : kRightToLeft) setWheelDigit(*wheels_[wheel], digits[wheel]);
   selectorUpdating_ = false;
 }

@@ -7,11 +7,11 @@
 // notifies nothing. A refused turn is reported with the wheel that made it. UI thread only; the
 // widgets and the generator outlive it.
 
-#include <QLineEdit>
 #include <QObject>
 #include <QScrollBar>
 #include <array>
 
+#include "ui/DigitBox.h"
 #include "ui/GeneratorRoute.h"
 
 namespace vexa {
@@ -46,7 +46,7 @@ class DigitalSelector : public QObject {
   float composed() const;
 
   std::array<QScrollBar*, 5> wheels_;
-  std::array<QLineEdit*, 5> boxes_;
+  std::array<DigitBox*, 5> boxes_;
   GeneratorRoute route_;
   bool selectorUpdating_ = false;
 };

@@ -40,9 +40,15 @@ QWidget* makeLabel(const ControlRow& row, QWidget* parent) {
 }
 
 QWidget* makeTextBox(const ControlRow& row, QWidget* parent) {
-  auto* box = new QLineEdit(row.caption, parent);
+  QLineEdit* box = nullptr;
+  if (row.look == Look::Digit) {
+    auto* digit = new DigitBox(parent);
+    digit->setShown(row.caption);
+    box = digit;
+  } else {
+    box = new QLineEdit(row.caption, parent);
+  }
   box->setAlignment(row.alignment);
-  if (row.look == Look::Digit) box->setReadOnly(true);
   return box;
 }
 
@@ -239,7 +245,10 @@ Form Form::build(QWidget& window) {
     if (row.labels == nullptr) continue;
     auto* label = built.find<QLabel>(row.name, row.index);
     QWidget* control = row.labels(f);
-    label->setBuddy(control);
+    // A label is the buddy, and so for a screen reader the name, of a control that has no name
+    // of its own. A screen reader speaks a buddy in place of the name: a named knob would be
+    // heard by its read-out ("50%") or its legend instead.
+    if (control->accessibleName().isEmpty()) label->setBuddy(control);
     if (row.readsOut) {
       auto* knob = qobject_cast<kyDial*>(control);
       if (knob == nullptr) throw std::logic_error(std::string(row.name) + " reads out no knob");

@@ -15,6 +15,7 @@
 #include "controls/LED.h"
 #include "controls/kyDial.h"
 #include "controls/kySwitch.h"
+#include "ui/DigitBox.h"
 #include "ui/MessageLabel.h"
 #include "ui/OscilloscopePanel.h"
 
@@ -46,11 +47,11 @@ struct Form {
   QScrollBar* scrTens = nullptr;
   QScrollBar* scrUnits = nullptr;
   QScrollBar* scrDecimal = nullptr;
-  QLineEdit* txtThousands = nullptr;
-  QLineEdit* txtHundreds = nullptr;
-  QLineEdit* txtTens = nullptr;
-  QLineEdit* txtUnits = nullptr;
-  QLineEdit* txtDecimal = nullptr;
+  DigitBox* txtThousands = nullptr;
+  DigitBox* txtHundreds = nullptr;
+  DigitBox* txtTens = nullptr;
+  DigitBox* txtUnits = nullptr;
+  DigitBox* txtDecimal = nullptr;
 
   // Header and oscilloscope.
   QLabel* lblhead = nullptr;

@@ -4,10 +4,12 @@
 #include <QCloseEvent>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <optional>
 
 #include "common/NumberFormat.h"
 #include "controls/Palette.h"
 #include "controls/Twips.h"
+#include "controls/accessible/QuietAccessibility.h"
 #include "engine/OscilloscopeTrace.h"
 #include "frequency/FrequencyScale.h"
 #include "ui/ChopPanel.h"
@@ -156,6 +158,11 @@ void showLamp(LED* lamp, bool lit) {
 }  // namespace
 
 void GeneratorWindow::render(bool userCaused) {
+  // While the tone moves on a timer, the wheels, the knob and the bars follow it ten to a
+  // hundred times a second; a screen reader told of each change falls behind the user's keys.
+  // It reads them when asked, and hears unasked only the control that has the focus.
+  std::optional<QuietAccessibility> quiet;
+  if (!userCaused) quiet.emplace(focusWidget());
   const GeneratorView& view = generator_.view();
   showText(form_.lblhead, QString::fromStdString(view.header).replace("\r\n", "\n"));
 
@@ -201,6 +208,7 @@ void GeneratorWindow::render(bool userCaused) {
     form_.lblSweepMessage->announce(QString::fromStdString(view.refusal));
   }
   shown_ = view;
+  quiet.reset();  // whoever watches the window render is heard as ever
   emit rendered(view);
 }
 

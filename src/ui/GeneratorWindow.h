@@ -56,7 +56,7 @@ class GeneratorWindow : public QWidget {
   void Exit();
   void centerform();
   // Shows the generator's view; a screen reader hears the read-outs change when the user
-  // caused it.
+  // caused it, and of a timer's update only what changes in the control that has the focus.
   void render(bool userCaused = true);
   void drawTrace(const TraceInputs& trace);
 

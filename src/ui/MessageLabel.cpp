@@ -10,8 +10,8 @@ MessageLabel::MessageLabel(QWidget* parent) : QLabel(parent) { installWindowAcce
 
 void MessageLabel::announce(const QString& text) {
   setText(text);
-  // Qt's AT-SPI bridge passes an alert's appearance (its showing state), not the Alert event
-  // itself; other platforms sound the Alert.
+  // Qt's AT-SPI bridge passes a notification's appearance (its showing state), which Orca
+  // speaks wherever the focus is; other platforms sound the Alert.
   QAccessibleEvent shown(this, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);
   QAccessibleEvent alert(this, QAccessible::Alert);

@@ -1,6 +1,6 @@
 #pragma once
 // A line the user should read now: why a request was refused. Showing a message presents it to
-// a screen reader as an alert (the label is one, and shows anew), as it is shown to the eye;
+// a screen reader as a notification (the label is one, and shows anew), as it is shown to the eye;
 // clearing it says nothing. UI thread only.
 
 #include <QLabel>

@@ -17,11 +17,12 @@ namespace vexa {
 
 namespace {
 
-// A message is an alert whose name is its text.
+// A message is a notification whose name is its text. Orca presents a notification that
+// appears wherever the focus is; an alert's appearance it drops unless the alert has the focus.
 class MessageAccessible : public QAccessibleWidget {
  public:
   explicit MessageAccessible(MessageLabel* label)
-      : QAccessibleWidget(label, QAccessible::AlertMessage) {}
+      : QAccessibleWidget(label, QAccessible::Notification) {}
   QString text(QAccessible::Text type) const override {
     if (type == QAccessible::Name) return static_cast<const QLabel*>(widget())->text();
     return QAccessibleWidget::text(type);

@@ -3,7 +3,7 @@
 // window, where a plain widget would be a mere filler), its frames and panel (which, like the
 // window, leave out the children hidden from assistive technology), the digit wheels (spin boxes that read
 // their digit), the oscilloscope panel (a graphic, described by what it draws) and the message
-// line (an alert, named by its message). Installs,
+// line (a notification, named by its message). Installs,
 // once per program, the factory QAccessible asks when it first meets one of them; their
 // constructors call it. UI thread only.
 

@@ -162,20 +162,26 @@ TEST_F(ScreenReader, DescribesTheOscilloscopePicture) {
   EXPECT_EQ(text("picOsc", QAccessible::Description), "Sine wave, 15.6 ms across");
 }
 
-TEST_F(ScreenReader, ReadOutsLabelTheirControls) {
-  const std::pair<const char*, const char*> labelled[] = {
-      {"lblVol", "ctDial2"},        {"lblWob", "hscrolPercent"},
-      {"lblChop", "hscrChop"},      {"lblChopFrequency", "HScroll2"},
-      {"lblAmpMod", "hscMod"},      {"Label4(0)", "LCDDisplay1"},
-      {"Label4(1)", "LCDDisplay2"}, {"lblGraph", "picOsc"},
-  };
-  for (const auto& [label, control] : labelled) {
+// A screen reader speaks a control's labels in place of its name. A control named for it has
+// none, so the knobs and bars are heard by their names, not by their read-outs ("50%") or
+// legends ("Mark Space") or the frame around them ("Gain"), and their values in their units; a
+// control with no name of its own is named by its legend.
+TEST_F(ScreenReader, HearsNamedControlsByNameAndTheRestByTheirLegends) {
+  for (const char* named : {"ctDial1", "ctDial2", "hscrolPercent", "hscrChop", "HScroll2", "hscMod",
+                            "HScroll1", "scrThousands"}) {
+    EXPECT_TRUE(of(named)->relations(QAccessible::Label).isEmpty()) << named;
+  }
+  const std::pair<const char*, const char*> legends[] = {
+      {"Label4(0)", "LCDDisplay1"}, {"Label4(1)", "LCDDisplay2"}, {"Label5(0)", "txtSweep(0)"}};
+  for (const auto& [legend, control] : legends) {
     bool found = false;
     for (const auto& [iface, relation] : of(control)->relations(QAccessible::Label)) {
-      found = found || iface->object() == w.window.findChild<QObject*>(label);
+      found = found || iface->object() == w.window.findChild<QObject*>(legend);
     }
-    EXPECT_TRUE(found) << label << " labels " << control;
+    EXPECT_TRUE(found) << legend << " labels " << control;
   }
+  w.form().hscMod->setValue(100);
+  EXPECT_EQ(text("hscMod", QAccessible::Name), "Amplitude modulation") << "also once it is used";
 }
 
 TEST_F(ScreenReader, HearsAClickOnASwitchAndWhatItChangedElsewhere) {
@@ -264,11 +270,11 @@ TEST_F(ScreenReader, HearsTheDisplaysChangeByHandNotBySweepSteps) {
   EXPECT_EQ(heard.count(w.form().LCDDisplay2, QAccessible::NameChanged), 1);
 }
 
-// A refusal is an alert that appears with its reason, each time, also when the same reason
+// A refusal is a notification that appears with its reason, each time, also when the same reason
 // comes again; the message going at the next input is not announced.
-TEST_F(ScreenReader, HearsARefusalAsAnAlert) {
+TEST_F(ScreenReader, HearsARefusalAsANotification) {
   QAccessibleInterface* message = of("lblSweepMessage");
-  EXPECT_EQ(message->role(), QAccessible::AlertMessage);
+  EXPECT_EQ(message->role(), QAccessible::Notification);
   for (int time = 1; time <= 2; ++time) {
     heard.clear();
     QTest::keyClick(w.form().scrThousands, Qt::Key_Down);  // 1000.0 Hz would become 0.0 Hz

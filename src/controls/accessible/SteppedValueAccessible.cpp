@@ -1,5 +1,6 @@
 #include "controls/accessible/SteppedValueAccessible.h"
 
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -16,6 +17,15 @@ void* SteppedValueAccessible::interface_cast(QAccessible::InterfaceType type) {
 QString SteppedValueAccessible::text(QAccessible::Text type) const {
   if (type == QAccessible::Value) return valueText();
   return QAccessibleWidget::text(type);
+}
+
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> SteppedValueAccessible::relations(
+    QAccessible::Relation match) const {
+  auto found = QAccessibleWidget::relations(match);
+  if (!widget()->accessibleName().isEmpty()) {
+    found.removeIf([](const auto& relation) { return relation.second & QAccessible::Label; });
+  }
+  return found;
 }
 
 double SteppedValueAccessible::quantityAt(int position) const { return position; }

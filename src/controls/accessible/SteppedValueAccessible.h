@@ -4,7 +4,7 @@
 // quantity a position stands for (by default the position itself), which must rise with the
 // position, and the value text, by default that quantity as a number. A value set by assistive
 // technology moves the control to the position whose quantity is nearest, the nearest end for
-// one outside the range. Owned by QAccessible's cache; UI thread only.
+// one outside the range. A control with a name of its own is labelled by nothing else. Owned by QAccessible's cache; UI thread only.
 
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
@@ -15,6 +15,11 @@ class SteppedValueAccessible : public QAccessibleWidget, public QAccessibleValue
  public:
   void* interface_cast(QAccessible::InterfaceType type) override;
   QString text(QAccessible::Text type) const override;
+  // A control with a name of its own is labelled by nothing: a screen reader speaks a label in
+  // place of the name, and the label Qt finds would be a read-out beside the control or the
+  // title of the frame around it ("Gain" for the level knob).
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match = QAccessible::AllRelations) const override;
 
   QVariant currentValue() const override;
   void setCurrentValue(const QVariant& value) override;
