@@ -146,10 +146,7 @@ TEST(GeneratorOutput, ClosingWhileTheToneSoundsFadesItOut) {
   const Mixer& mixer = generator->soundDevice().mixer();
   const int channels = mixer.channels();
   generator->switchOnOff(1);
-  const std::uint64_t until = mixer.framesAsked() + static_cast<std::uint64_t>(rate / 5);
-  for (int wait = 0; wait < 20000 && mixer.framesAsked() < until; ++wait) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  ASSERT_TRUE(test::letOutputTake(mixer, 0.2));
   generator->unload();
   generator.reset();
 
