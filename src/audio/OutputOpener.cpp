@@ -39,7 +39,7 @@ OutputOpener::OutputOpener(Open open, std::function<void()> done)
     attempt->finished = true;
     if (attempt->abandoned) return;  // `output` closes here, on this thread
     attempt->output = std::move(output);
-    attempt->error = error;
+    attempt->error = std::move(error);
     attempt->ended.notify_all();
     if (attempt->done) attempt->done();
   }).detach();
