@@ -27,6 +27,7 @@
 
 #include "Rendering.h"
 #include "SignalAnalysis.h"
+#include "SoundServerUnderTest.h"
 #include "ThreadSignals.h"
 #include "audio/RealtimePriority.h"
 #include "audio/SoundBuffer.h"
@@ -37,10 +38,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-pid_t soundServer() {
-  const char* pid = std::getenv("VEXA_TEST_SOUND_SERVER_PID");
-  return pid ? static_cast<pid_t>(std::atoi(pid)) : 0;
-}
+using test::soundServer;
 
 // What a sink of the server plays (the default one unless named), read from its monitor at
 // `rate`.

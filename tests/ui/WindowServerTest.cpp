@@ -4,9 +4,9 @@
 #include <signal.h>
 
 #include <chrono>
-#include <cstdlib>
 
 #include "LoopGap.h"
+#include "SoundServerUnderTest.h"
 #include "WindowFixture.h"
 #include "audio/Mixer.h"
 
@@ -15,10 +15,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-pid_t soundServer() {
-  const char* pid = std::getenv("VEXA_TEST_SOUND_SERVER_PID");
-  return pid ? static_cast<pid_t>(std::atoi(pid)) : 0;
-}
+using test::soundServer;
 
 // A click on ON while the server is stopped holds the window no longer than the loop's usual
 // gaps in this run, and the tone comes back when the server does.
