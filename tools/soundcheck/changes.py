@@ -17,12 +17,12 @@ left out and counted.
 
 change: the clicks are put on the capture's clock by the OFF click (the end of the tone), so
 each change is looked at from 200 ms before its click to 350 ms after it (the clicks' own
-delays vary by some 100 ms on a busy machine). With --moves every change moves the pitch, and
-one that does not in its stretch is not counted as measured. A change counts as measured when no dropout
-falls in that stretch. Its old and new tone are the 20 cycles before and after the stretch (their
-medians are shown); a cycle in it more than 1 cent outside the range of those 40 is counted
-(an 8-bit tone whose cycle is no whole number of samples reads a little differently from
-cycle to cycle: at 1100 Hz by about a cent either way). The dip is a cycle's
+delays vary by some 100 ms on a busy machine). A change counts as measured when no dropout
+falls in that stretch; with --moves every change moves the pitch, and one that does not in
+its stretch is not counted either. Its old and new tone are the 20 cycles before and after
+the stretch (their medians are shown); a cycle in it more than 1 cent outside the range of
+those 40 is counted (an 8-bit tone whose cycle is no whole number of samples reads a little
+differently from cycle to cycle: at 1100 Hz by about a cent either way). The dip is a cycle's
 peak against the steady peak (the median over the whole run, leaving out 30 ms after ON and
 before OFF); the click peak is against the 95th percentile of the cycles away from every
 change. With --settles-at (a sweep) a change is the sweep's own end: the first of 20 cycles
@@ -130,7 +130,8 @@ def change(x, events, settle, moves):
     offset = loud[-1] / RATE - times["off"]
     print(f"the ON click's sound agrees with the OFF click's to "
           f"{(loud[0] / RATE - times['on'] - offset) * 1000:+.0f} ms")
-    spans = [(before + offset, after + offset) for what, before, after in events if what == "change"]
+    spans = [(before + offset, after + offset)
+             for what, before, after in events if what == "change"]
     clicks = [after for _, after in spans]
     cyc = cycle_table(x)
     body = (cyc["t0"] > loud[0] / RATE + 0.03) & (cyc["t1"] < loud[-1] / RATE - 0.03)
@@ -178,17 +179,19 @@ def change(x, events, settle, moves):
         row = (db(pk.min() / steady), p.min(), p.max(),
                outside(p, steady_tones.min(), steady_tones.max()), db(ck.max() / reference))
         measured.append(row)
-        print(f"{n:6d} {clicks[n - 1]:7.3f} {np.median(was):8.2f} {np.median(now):8.2f} {row[0]:7.2f} "
-              f"{row[1]:9.2f}..{row[2]:<8.2f} {row[3]:4d} {row[4]:+8.2f}  {int(inside.sum())}")
+        print(f"{n:6d} {clicks[n - 1]:7.3f} {np.median(was):8.2f} {np.median(now):8.2f} "
+              f"{row[0]:7.2f} {row[1]:9.2f}..{row[2]:<8.2f} {row[3]:4d} {row[4]:+8.2f}  "
+              f"{int(inside.sum())}")
     p = cyc["pitch"][clean]
     print(f"whole run: {int(clean.sum())} cycles, deepest dip "
           f"{db(cyc['peak'][clean].min() / steady):.2f} dB, pitch {p.min():.2f}..{p.max():.2f} Hz, "
           f"click peak {db(cyc['click'][clean].max() / reference):+.2f} dB")
     if measured:
         m = np.array(measured)
-        print(f"changes: {len(measured)} of {len(windows)} measured; deepest dip {m[:, 0].min():.2f} dB, "
-              f"pitch {m[:, 1].min():.2f}..{m[:, 2].max():.2f} Hz, {int(m[:, 3].sum())} cycles "
-              f"outside their change's old..new tone, highest click peak {m[:, 4].max():+.2f} dB")
+        print(f"changes: {len(measured)} of {len(windows)} measured; deepest dip "
+              f"{m[:, 0].min():.2f} dB, pitch {m[:, 1].min():.2f}..{m[:, 2].max():.2f} Hz, "
+              f"{int(m[:, 3].sum())} cycles outside their change's old..new tone, "
+              f"highest click peak {m[:, 4].max():+.2f} dB")
     return 0
 
 
