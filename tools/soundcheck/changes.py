@@ -22,10 +22,9 @@ falls in that stretch; with --moves every change moves the pitch, and one that d
 its stretch is not counted either. Its old and new tone are the 20 cycles before and after
 the stretch (their medians are shown); a cycle in it more than 1 cent outside the range of
 those 40 is counted (an 8-bit tone whose cycle is no whole number of samples reads a little
-differently from cycle to cycle: at 1100 Hz by about a cent either way). The dip is a cycle's
-peak against the steady peak (the median over the whole run, leaving out 30 ms after ON and
-before OFF); the click peak is against the 95th percentile of the cycles away from every
-change. With --settles-at (a sweep) a change is the sweep's own end: the first of 20 cycles
+differently from cycle to cycle: at 1100 Hz by about a cent either way), and the stretch's
+click peak is taken against the largest of theirs. The dip is a cycle's peak against the
+steady peak (the median over the whole run, leaving out 30 ms after ON and before OFF). With --settles-at (a sweep) a change is the sweep's own end: the first of 20 cycles
 in a row within 0.5 Hz of that frequency, from 0.5 s after its Start Sweep click; it is
 looked at from 50 ms before to 150 ms after.
 
@@ -94,12 +93,10 @@ def db(ratio):
 
 
 def tone_beside(cyc, clean, window, before):
-    """The pitches of up to 20 clean cycles just before (or after) the window."""
+    """Up to 20 clean cycles just before (or after) the window, by index."""
     if before:
-        near = np.flatnonzero(clean & (cyc["t1"] <= window[0]))[-20:]
-    else:
-        near = np.flatnonzero(clean & (cyc["t0"] >= window[1]))[:20]
-    return cyc["pitch"][near]
+        return np.flatnonzero(clean & (cyc["t1"] <= window[0]))[-20:]
+    return np.flatnonzero(clean & (cyc["t0"] >= window[1]))[:20]
 
 
 def outside(pitch, low, high):
@@ -143,12 +140,6 @@ def change(x, events, settle, moves):
         ends = [settled_after(cyc, t + 0.5, settle) for t in clicks]
         windows = [(e - 0.05, e + 0.15) if e is not None else None for e in ends]
         clicks = [e if e is not None else t for e, t in zip(ends, clicks)]
-    near_any = np.zeros(len(cyc["t0"]), dtype=bool)
-    for w in windows:
-        if w is not None:
-            near_any |= (cyc["t1"] > w[0]) & (cyc["t0"] < w[1])
-    away = clean & ~near_any
-    reference = np.percentile(cyc["click"][away], 95) if away.any() else np.nan
     sounding = dropout_mask(x[loud[0]:loud[-1] + 1]).astype(np.int8)
     dropouts = int(np.count_nonzero(np.diff(sounding) == 1))
 
@@ -167,7 +158,8 @@ def change(x, events, settle, moves):
             print(f"{n:6d} {clicks[n - 1]:7.3f}  not measured: a dropout")
             continue
         p, pk, ck = cyc["pitch"][inside], cyc["peak"][inside], cyc["click"][inside]
-        was, now = tone_beside(cyc, clean, w, True), tone_beside(cyc, clean, w, False)
+        beside = [tone_beside(cyc, clean, w, before) for before in (True, False)]
+        was, now = cyc["pitch"][beside[0]], cyc["pitch"][beside[1]]
         if was.size == 0 or now.size == 0:
             print(f"{n:6d} {clicks[n - 1]:7.3f}  not measured: no steady tone beside it")
             continue
@@ -176,6 +168,7 @@ def change(x, events, settle, moves):
                   "stretch (the click was taken in at another time)")
             continue
         steady_tones = np.concatenate((was, now))
+        reference = cyc["click"][np.concatenate(beside)].max()
         row = (db(pk.min() / steady), p.min(), p.max(),
                outside(p, steady_tones.min(), steady_tones.max()), db(ck.max() / reference))
         measured.append(row)
@@ -184,8 +177,7 @@ def change(x, events, settle, moves):
               f"{int(inside.sum())}")
     p = cyc["pitch"][clean]
     print(f"whole run: {int(clean.sum())} cycles, deepest dip "
-          f"{db(cyc['peak'][clean].min() / steady):.2f} dB, pitch {p.min():.2f}..{p.max():.2f} Hz, "
-          f"click peak {db(cyc['click'][clean].max() / reference):+.2f} dB")
+          f"{db(cyc['peak'][clean].min() / steady):.2f} dB, pitch {p.min():.2f}..{p.max():.2f} Hz")
     if measured:
         m = np.array(measured)
         print(f"changes: {len(measured)} of {len(windows)} measured; deepest dip "
