@@ -66,7 +66,7 @@ class Generator {
   const GeneratorState& state() const { return state_; }
   // Everything the window shows, computed from the state as it stands after the last procedure
   // (a running sweep's pitch and the modulation's factor as last read back from the output).
-  // Asking changes nothing.
+  // Asking changes nothing; it names a tone from start-up on.
   GeneratorView view() const;
   // What the procedures since the last call asked the window to do once, in order; the route
   // takes them after every event, so they are carried out once.
