@@ -31,11 +31,17 @@ std::uint8_t chopMarkMask(std::int16_t chopMark) {
   return mask;
 }
 
-int chopSharePercent(std::int16_t knobValue) {
-  // The share of the cycle that sounds: whole ticks of six, as the gate plays them.
-  const int marked = std::popcount(chopMarkMask(chopMarkOf(knobValue)));
+namespace {
+
+// The share of the cycle that sounds: whole ticks of six, as the gate plays them.
+int sharePercentOfMark(std::int16_t chopMark) {
+  const int marked = std::popcount(chopMarkMask(chopMark));
   return roundToInt16(100.0 * marked / kTicksPerPulse);
 }
+
+}  // namespace
+
+int chopSharePercent(std::int16_t knobValue) { return sharePercentOfMark(chopMarkOf(knobValue)); }
 
 int chopPulseRate(std::int16_t knobValue) {
   // The slowest the gate runs is one pulse a second, and the read-out says what runs.
@@ -44,13 +50,19 @@ int chopPulseRate(std::int16_t knobValue) {
 
 std::string Chop::markChanged(std::int16_t knobValue) {
   fields_.chopMark = chopMarkOf(knobValue);
-  return formatSignPlace(chopSharePercent(knobValue)) + " %";
+  return markCaption();
 }
 
 std::string Chop::pulseChanged(std::int16_t knobValue) {
   fields_.chopRate = static_cast<std::int16_t>(chopPulseRate(knobValue));
-  return formatFixed(fields_.chopRate, 0) + " Hz";
+  return pulseCaption();
 }
+
+std::string Chop::markCaption() const {
+  return formatSignPlace(sharePercentOfMark(fields_.chopMark)) + " %";
+}
+
+std::string Chop::pulseCaption() const { return formatFixed(fields_.chopRate, 0) + " Hz"; }
 
 GatePattern Chop::gate() const {
   return {chopMarkMask(fields_.chopMark), 1.0 / (kTicksPerPulse * fields_.chopRate)};

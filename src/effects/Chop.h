@@ -49,6 +49,11 @@ class Chop {
   // that sound, each exactly 1 / (6 chopRate) s long (a valid GatePattern).
   GatePattern gate() const;
 
+  // The captions of lblChop and lblChopFrequency for the stored mark share and pulse rate, as
+  // markChanged and pulseChanged return them.
+  std::string markCaption() const;
+  std::string pulseCaption() const;
+
   const ChopFields& fields() const { return fields_; }
 
  private:

@@ -20,12 +20,20 @@ WobbulationCaptions Wobbulation::CalculateWobbulation(std::int32_t centreRate, f
 
   // The limits of the pitch heard, in single precision like the tone frequency itself: the
   // deviation as the rate swings by it, and none where the step is too small to move the rate.
+  WobbulationFields& f = fields_;
+  f.shownPitch = pitch;
+  f.shownDeviation = f.wobStep != 0 && f.wobCentre != 0
+                         ? pitch * static_cast<float>(f.wobHigh - f.wobCentre) /
+                               static_cast<float>(f.wobCentre)
+                         : 0.0f;
+  return captions();
+}
+
+WobbulationCaptions Wobbulation::captions() const {
   const WobbulationFields& f = fields_;
-  const float h = f.wobStep != 0 && f.wobCentre != 0
-                      ? pitch * static_cast<float>(f.wobHigh - f.wobCentre) /
-                            static_cast<float>(f.wobCentre)
-                      : 0.0f;
-  return {formatSignPlace(percent) + " %", formatFixed(pitch - h, 1), formatFixed(pitch + h, 1)};
+  return {formatSignPlace(f.wobDepthPercent / 100.0) + " %",
+          formatFixed(f.shownPitch - f.shownDeviation, 1),
+          formatFixed(f.shownPitch + f.shownDeviation, 1)};
 }
 
 void Wobbulation::start(std::int32_t centreRate) {

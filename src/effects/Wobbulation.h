@@ -32,6 +32,11 @@ struct WobbulationFields {
   std::int32_t wobLow = 0;           // wobCentre - deviation
   std::int16_t wobStep = 0;          // rate change per kWobIntervalMs
   bool wobFalling = false;           // kept for the life of the window, also while off
+  // What the read-outs name, as of the last CalculateWobbulation: the nominal pitch and the
+  // deviation from it at the limits, hertz. A re-centre without read-outs (start, follow)
+  // leaves them.
+  float shownPitch = 0.0f;
+  float shownDeviation = 0.0f;
 };
 
 // The read-outs of the depth and of the tone's lowest and highest pitch.
@@ -57,6 +62,8 @@ class Wobbulation {
   // not hold it at the centre. The caller sets the timer interval to kWobIntervalMs and leaves
   // the timer's enabled state as it is; nothing here sets a rate.
   WobbulationCaptions CalculateWobbulation(std::int32_t centreRate, float pitch);
+  // The read-outs as the last CalculateWobbulation gave them.
+  WobbulationCaptions captions() const;
 
   // Wobbulation switched on: re-centres on `centreRate` with the stored depth, writing no
   // read-out. The caller then starts the timer at kWobIntervalMs. (Switching off is the

@@ -2,17 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "common/NumberFormat.h"
 #include "common/Rounding.h"
+#include "engine/OutputChoices.h"
 
 namespace vexa {
 
 namespace {
-
-constexpr std::array<std::int32_t, 4> kSampleRates = {11025, 22050, 24000, 48000};
-constexpr std::array<std::int32_t, 4> kBufferLengths = {4096, 8192, 16384, 32768};
-constexpr std::array<std::int32_t, 4> kAttenuations = {0, -1000, -2000, -3000};
 
 // The digit wheels' range.
 constexpr float kLowestEntry = 0.1f;
@@ -25,11 +23,6 @@ bool inTable(std::int16_t index, std::size_t size) {
   return index >= 0 && static_cast<std::size_t>(index) < size;
 }
 
-template <typename Table>
-int indexOf(const Table& table, std::int32_t value) {
-  return static_cast<int>(std::find(table.begin(), table.end(), value) - table.begin());
-}
-
 }  // namespace
 
 const char* const Generator::kHeaderCaption = "Programmed by\r\nthe Vexa team";
@@ -37,16 +30,13 @@ const char* const Generator::kHeaderCaption = "Programmed by\r\nthe Vexa team";
 Generator::Generator(EffectClock& clock) : clock_(clock) {}
 
 void Generator::startUp(const DeviceOpener& open) {
-  view_.header = kHeaderCaption;
   state_.ampFactor = 1.0f;
   state_.sampleRate = 48000;
   state_.bufferLength = 16384;
-  view_.choice[groupIndex(SwitchGroup::BufferLength)] = indexOf(kBufferLengths, state_.bufferLength);
   device_ = open();
   const Mixer::Change change = oneChange();
   state_.waveFormat = WaveFormat::pcm8Mono(state_.sampleRate);
   rates_.playOwn(state_.sampleRate);
-  view_.rateBarValue = rates_.barValue();
   chopMarkChanged(kStartUpKnobs.chopMark);
   chopRateChanged(kStartUpKnobs.chopRate);
   selectSampleRate(3);
@@ -64,8 +54,6 @@ void Generator::GenerateTone(float frequency, float level) {
   const auto layout = toneLayout(frequency, state_.sampleRate, state_.bufferLength);
   if (!layout) return;
   const std::int32_t count = layout->count;
-
-  view_.level = formatPercent(level, 0);
 
   const bool newBuffer = needsNewBuffer(count);
   if (newBuffer) {
@@ -109,26 +97,18 @@ void Generator::GenerateTone(float frequency, float level) {
     written_ = tone;
   }
   // While a sweep runs, the read-outs name the pitch that sounds, not the tone it swings from.
-  showTone(shownFrequency());
-}
-
-void Generator::showTone(float hertz) {
-  view_.frequency = roundHalfEven(static_cast<double>(hertz) * 10.0) / 10.0;
-  view_.wheels = static_cast<float>(view_.frequency);
-  const float period = 1000.0f / hertz;
-  view_.period = roundHalfEven(static_cast<double>(period) * 100.0) / 100.0;
-  view_.trace = {hertz, state_.level, state_.shape, state_.ampFactor};
+  readSweepPlace();
 }
 
 void Generator::writeSweepStart(const std::string& text) {
-  view_.sweepStart = text;
-  ++view_.sweepStartWritten;
+  oneShots_.push_back({OneShot::Kind::WriteSweepStart, text});
 }
 
 void Generator::refuse(const std::string& reason) {
-  view_.refusal = reason;
-  ++view_.refusals;
+  oneShots_.push_back({OneShot::Kind::Refuse, reason});
 }
+
+OneShots Generator::takeOneShots() { return std::exchange(oneShots_, {}); }
 
 bool Generator::enterFrequency(float hertz) {
   const Mixer::Change change = oneChange();
@@ -159,7 +139,6 @@ double Generator::highestToneNeeded() const {
 void Generator::selectShape(std::int16_t index) {
   const Mixer::Change change = oneChange();
   if (!inTable(index, kShapeCount)) return;  // no such switch to light, no such shape to build
-  view_.choice[groupIndex(SwitchGroup::Shape)] = index;
   state_.shape = index;
   rebuild();
 }
@@ -172,10 +151,8 @@ void Generator::selectSampleRate(std::int16_t index) {
     refuse("Sample rate too low for " + formatFixed(highestToneNeeded(), 1) + " Hz");
     return;
   }
-  view_.choice[groupIndex(SwitchGroup::SampleRate)] = index;
   state_.sampleRate = rate;
   state_.waveFormat = WaveFormat::pcm8Mono(state_.sampleRate);
-  view_.rateBar = PlaybackRates::barRange(state_.sampleRate);
   // The bar now stands at the buffer's own rate, and so does the tone, new buffer or not.
   rates_.clearHand();
   rebuild();
@@ -185,7 +162,6 @@ void Generator::selectSampleRate(std::int16_t index) {
 void Generator::selectBufferLength(std::int16_t index) {
   const Mixer::Change change = oneChange();
   if (!inTable(index, kBufferLengths.size())) return;
-  view_.choice[groupIndex(SwitchGroup::BufferLength)] = index;
   state_.bufferLength = kBufferLengths[static_cast<std::size_t>(index)];
   rebuild();
 }
@@ -193,7 +169,6 @@ void Generator::selectBufferLength(std::int16_t index) {
 void Generator::selectAttenuation(std::int16_t index) {
   const Mixer::Change change = oneChange();
   if (!inTable(index, kAttenuations.size())) return;
-  view_.choice[groupIndex(SwitchGroup::Attenuation)] = index;
   state_.attenuation = kAttenuations[static_cast<std::size_t>(index)];
   setBufferVolume(state_.attenuation);
 }
@@ -201,9 +176,7 @@ void Generator::selectAttenuation(std::int16_t index) {
 void Generator::switchOnOff(std::int16_t index) {
   const Mixer::Change change = oneChange();
   if (index != 0 && index != 1) return;
-  view_.choice[groupIndex(SwitchGroup::OnOff)] = index;
   on_ = index == 1;
-  view_.on = on_;
   if (buffer_) {
     if (on_) {
       buffer_->play();
@@ -220,9 +193,6 @@ void Generator::levelChanged(std::int16_t nValue) {
 }
 
 void Generator::applyRate() {
-  // The bar shows the rate in force, whatever set it: the hand, a sweep, or a new buffer
-  // returning to its own rate.
-  view_.rateBarValue = rates_.barValue();
   if (buffer_) buffer_->setFrequency(rates_.inForce());
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The tone engine: owns the generator state, the sound device, the one sound buffer and the four
 // effects, and runs every procedure that changes them. It publishes what the window shows as one
-// value (view()), computed from what sounds; the window routes its events here and renders that
-// view after each. Nothing else writes the state.
+// value (view()), computed from that state, and what a procedure asks the window to do once
+// (takeOneShots()); the window routes its events here and after each renders that view and
+// carries out those one-shots. Nothing else writes the state.
 //
 // The rules it keeps, so that what sounds is what the window shows:
 // - The nominal rate is the buffer's own rate, or the rate last set by the rate bar (cleared by
@@ -63,8 +64,13 @@ class Generator {
   explicit Generator(EffectClock& clock);
 
   const GeneratorState& state() const { return state_; }
-  // Everything the window shows, as it stands after the last procedure.
-  const GeneratorView& view() const { return view_; }
+  // Everything the window shows, computed from the state as it stands after the last procedure
+  // (a running sweep's pitch and the modulation's factor as last read back from the output).
+  // Asking changes nothing; it names a tone from start-up on.
+  GeneratorView view() const;
+  // What the procedures since the last call asked the window to do once, in order; the route
+  // takes them after every event, so they are carried out once.
+  OneShots takeOneShots();
 
   // The output the generator plays through, from start-up on: for the window's watch on it, and
   // for tools and tests that render or inspect what sounds. Valid for the generator's life.
@@ -114,8 +120,10 @@ class Generator {
   void chopSwitched(bool on);
 
   // --- amplitude modulation ---
-  // The speed bar moved to `value` (0 stops the effect), dragged or released.
+  // The speed bar moved to `value` (0 stops the effect): dragged, or (Changed) released or
+  // clicked, which the bar's caption shows.
   void modulationBarMoved(std::int16_t value);
+  void modulationBarChanged(std::int16_t value);
   // The modulation timer: reads back where the output's envelope stands, for the trace.
   void modulationTick();
 
@@ -123,9 +131,11 @@ class Generator {
   // Start Sweep with the boxes' readings (hertz, hertz, ten-thousandths of a second): checks
   // them as a whole and refuses (the beep and a reason, nothing changed) or starts the sweep.
   void startSweep(float start, float end, std::int64_t duration);
-  // The sweep timer: the ticks due on the output's clock, the display, and the end.
+  // The sweep timer: the ticks due on the output's clock, the display, and the end. A sweep
+  // that reaches its end announces the frequency reached.
   void sweepTick();
-  // End Sweep: 1000 Hz, the buffer's own rate, the generator switched off.
+  // End Sweep: 1000 Hz, the buffer's own rate, the generator switched off. A sweep it ends
+  // announces the frequency it had reached.
   void endSweep();
 
   // --- what the effects hold, for the window's tests and tools ---
@@ -187,20 +197,23 @@ class Generator {
   void stopSweepWhereItStands();
   // The pitch a running sweep sounds now, to 0.1 Hz within the wheels' range.
   float soundingFrequency() const;
-  // The frequency the read-outs name: the tone's, or while a sweep runs the sounding pitch.
+  // Takes the pitch a running sweep sounds now into the state, for the read-outs.
+  void readSweepPlace();
+  // The frequency the read-outs name: the tone's, or while a sweep runs the pitch last read back.
   float shownFrequency() const;
-  // Everything that names the tone shows `hertz`: the wheels and knob, the frequency read-out
-  // (0.1 Hz), the period read-out (0.01 ms) and the trace.
-  void showTone(float hertz);
   // The sweep's start box gets `text`.
   void writeSweepStart(const std::string& text);
   // A request was refused and nothing changed: a beep and `reason`.
   void refuse(const std::string& reason);
+  // A running sweep ended at `frequency`: said once, as the sweep stops.
+  void announceSweepEnd(float frequency);
   void finishSweep(float frequency);
 
   EffectClock& clock_;
   GeneratorState state_;
-  GeneratorView view_;
+  OneShots oneShots_;  // asked for since the route last took them
+  // The modulation speed bar's value at its last release or click; -1 before the first.
+  std::int16_t modulationBarSet_ = -1;
   std::unique_ptr<SoundDevice> device_;
   std::unique_ptr<SoundBuffer> buffer_;  // empty until the first tone
   ToneSynthesizer synthesizer_;

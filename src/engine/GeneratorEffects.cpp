@@ -20,7 +20,7 @@ float Generator::nominalPitch() const {
 
 void Generator::CalculateWobbulation() {
   readWobblePlace();
-  view_.wobbulation = wobbulation_.CalculateWobbulation(nominalRate(), nominalPitch());
+  wobbulation_.CalculateWobbulation(nominalRate(), nominalPitch());
   clock_.setInterval(EffectTimer::Wobbulation, kWobIntervalMs);
   handOverWobble();
 }
@@ -40,7 +40,7 @@ void Generator::readWobblePlace() {
 void Generator::wobbleDepthChanged(std::int16_t nValue) {
   const Mixer::Change change = oneChange();
   readWobblePlace();
-  view_.wobbulation = wobbulation_.depthChanged(nValue, nominalRate(), nominalPitch());
+  wobbulation_.depthChanged(nValue, nominalRate(), nominalPitch());
   clock_.setInterval(EffectTimer::Wobbulation, kWobIntervalMs);
   handOverWobble();
 }
@@ -49,7 +49,6 @@ void Generator::wobbulationSwitched(bool on) {
   const Mixer::Change change = oneChange();
   readWobblePlace();  // the direction is kept for the next start
   wobbling_ = on;
-  view_.wobbling = on;
   if (on) {
     wobbulation_.start(nominalRate());
     handOverWobble();
@@ -86,20 +85,19 @@ void Generator::restoreOwnRate() {
 
 void Generator::chopMarkChanged(std::int16_t knobValue) {
   const Mixer::Change change = oneChange();
-  view_.chopMark = chop_.markChanged(knobValue);
+  chop_.markChanged(knobValue);
   if (chopping_) setBufferGate();  // the new share counts from the next tick of the same grid
 }
 
 void Generator::chopRateChanged(std::int16_t knobValue) {
   const Mixer::Change change = oneChange();
-  view_.chopPulse = chop_.pulseChanged(knobValue);
+  chop_.pulseChanged(knobValue);
   if (chopping_) setBufferGate();  // a running chop goes on at the new rate
 }
 
 void Generator::chopSwitched(bool on) {
   const Mixer::Change change = oneChange();
   chopping_ = on;
-  view_.chopping = on;
   if (on) {
     setBufferGate();
   } else if (buffer_) {
@@ -119,7 +117,6 @@ void Generator::modulationBarMoved(std::int16_t value) {
   readModulationPlace();
   const AmpModBar bar = hscModMoved(value, state_.ampFactor);
   state_.ampFactor = bar.ampFactor;
-  view_.trace.ampFactor = state_.ampFactor;
   const bool wasModulating = modulating_;
   modulating_ = bar.intervalMs > 0;
   if (modulating_) {
@@ -139,12 +136,16 @@ void Generator::modulationBarMoved(std::int16_t value) {
   if (bar.rebuild) rebuild();
 }
 
+void Generator::modulationBarChanged(std::int16_t value) {
+  modulationBarMoved(value);
+  modulationBarSet_ = value;
+}
+
 void Generator::modulationTick() { readModulationPlace(); }
 
 void Generator::readModulationPlace() {
   if (modulating_ && buffer_) {
     state_.ampFactor = modulation_.takePlace(buffer_->gainSwingPlace());
-    view_.trace.ampFactor = state_.ampFactor;
   }
 }
 
@@ -185,14 +186,25 @@ void Generator::sweepTick() {
   const std::int32_t due = sweep_.ticksDueAt(sweepElapsed());
   while (sweep_.fields().ticksDone < due) {
     const SweepTick step = sweep_.tick();
-    if (step.endFrequency) return finishSweep(*step.endFrequency);
+    if (step.endFrequency) {
+      announceSweepEnd(*step.endFrequency);
+      return finishSweep(*step.endFrequency);
+    }
     rates_.sweepAt(step.rate);
     if (wobbling_) wobbulation_.follow(step.rate);
     applyRate();
   }
   // Everything that names the tone follows the pitch on every tick, so that a wheel turn or a
   // knob step counts from what is heard.
-  showTone(soundingFrequency());
+  readSweepPlace();
+}
+
+void Generator::readSweepPlace() {
+  if (sweep_.running()) state_.sweptFrequency = soundingFrequency();
+}
+
+void Generator::announceSweepEnd(float frequency) {
+  oneShots_.push_back({OneShot::Kind::Announce, "Sweep ended at " + formatFixed(frequency, 1) + " Hz"});
 }
 
 void Generator::leaveSweep() {
@@ -217,7 +229,7 @@ float Generator::soundingFrequency() const {
 }
 
 float Generator::shownFrequency() const {
-  return sweep_.running() ? soundingFrequency() : state_.frequency;
+  return sweep_.running() ? state_.sweptFrequency : state_.frequency;
 }
 
 void Generator::stopSweepWhereItStands() {
@@ -227,6 +239,7 @@ void Generator::stopSweepWhereItStands() {
 
 void Generator::endSweep() {
   const Mixer::Change change = oneChange();
+  if (sweep_.running()) announceSweepEnd(soundingFrequency());
   leaveSweep();
   state_.frequency = 1000.0f;
   writeSweepStart("1000");

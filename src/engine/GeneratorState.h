@@ -23,6 +23,8 @@ struct GeneratorState {
                                      // as last read back from the output
   std::int32_t attenuation = 0;      // the selected attenuation, hundredths of a dB; every
                                      // new buffer starts at it
+  float sweptFrequency = 0.0f;       // while a sweep runs, the pitch it sounded (0.1 Hz within
+                                     // the wheels' range) as last read back from the output
 
   // Output records.
   WaveFormat waveFormat;  // the format of the next buffer

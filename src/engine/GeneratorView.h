@@ -1,12 +1,14 @@
 #pragma once
-// Everything the window shows of the generator, as one plain value. The generator keeps it in
-// step with what sounds after every procedure; the window renders it after every event it
-// routes and touches only the widgets that show something else. Copy it, compare it; it holds
-// no reference to anything.
+// Everything the window shows of the generator, as one plain value computed from the
+// generator's state (Generator::view()), and beside it what an event asks the window to do once
+// (OneShot): the window renders the view after every event it routes, touching only the widgets
+// that show something else, and carries out the event's one-shots. Copy them, compare them; they
+// hold no reference to anything.
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "effects/Wobbulation.h"
 #include "engine/PlaybackRates.h"
@@ -49,17 +51,25 @@ struct GeneratorView {
   RateBarRange rateBar;
   std::int32_t rateBarValue = 0;  // the rate in force, in tenths
 
-  // --- texts the user edits too: each counts the times the generator wrote it, so that the
-  // window writes it again only when the generator did ---
-  std::string sweepStart;
-  int sweepStartWritten = 0;
-  // The last refusal's reason; a new refusal beeps. The window clears the message at the next
-  // input.
-  std::string refusal;
-  int refusals = 0;
+  // The speed bar's value as last released or clicked (not while dragged); blank before.
+  std::string modulationCaption;
 
   bool operator==(const GeneratorView&) const = default;
 };
+
+// What an event asks the window to do once, beside showing the view.
+struct OneShot {
+  enum class Kind {
+    WriteSweepStart,  // the sweep's start box gets `text` (a box the user edits too)
+    Refuse,           // a beep, and `text` (the reason) on the message line, announced
+    Announce,         // `text` on the message line, announced, without a beep
+  };
+  Kind kind;
+  std::string text;
+  bool operator==(const OneShot&) const = default;
+};
+// In the order the event asked for them; most events ask for none.
+using OneShots = std::vector<OneShot>;
 
 inline std::size_t groupIndex(SwitchGroup group) { return static_cast<std::size_t>(group); }
 

@@ -37,17 +37,16 @@ void DigitalSelector::wheelChanged(Wheel wheel) {
   if (wheel == Hundreds && wheelDigit(*wheels_[Thousands]) == 0 && value == 0) {
     boxes_[Hundreds]->setShown({});
   }
-  const auto refusalsBefore = route_.view().refusals;
-  ReadDigitalSelector();
-  const GeneratorView& shown = route_.view();
-  if (shown.refusals != refusalsBefore) {
-    emit turnRefused(*wheels_[wheel], QString::fromStdString(shown.refusal));
+  for (const OneShot& oneShot : ReadDigitalSelector()) {
+    if (oneShot.kind == OneShot::Kind::Refuse) {
+      emit turnRefused(*wheels_[wheel], QString::fromStdString(oneShot.text));
+    }
   }
 }
 
-void DigitalSelector::ReadDigitalSelector() {
-  if (selectorUpdating_) return;
-  route_(&Generator::enterFrequency, composed());
+OneShots DigitalSelector::ReadDigitalSelector() {
+  if (selectorUpdating_) return {};
+  return route_(&Generator::enterFrequency, composed());
 }
 
 float DigitalSelector::composed() const {

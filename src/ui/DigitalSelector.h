@@ -31,8 +31,9 @@ class DigitalSelector : public QObject {
 
   // Turns the wheels to `hertz` rounded to a tenth, unless they stand there; enters nothing.
   void SetDigitalSelector(float hertz);
-  // Composes the frequency from the wheels and enters it into the generator.
-  void ReadDigitalSelector();
+  // Composes the frequency from the wheels and enters it into the generator; returns what the
+  // entry asked for once (none while the selector turns its own wheels).
+  OneShots ReadDigitalSelector();
 
  signals:
   // The generator refused the frequency that turning `wheel` composed, for `reason`; the wheels

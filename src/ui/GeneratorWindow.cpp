@@ -45,13 +45,13 @@ GeneratorWindow::GeneratorWindow(QWidget* parent)
   setAutoFillBackground(true);
   setFixedSize(twipsToPixels(kClientTwips.width()), twipsToPixels(kClientTwips.height()));
   form_ = Form::build(*this);
-  // A screen reader hears the frequency knob as the tone that plays, and its other positions as
-  // the frequencies of its scale.
+  // A screen reader hears the frequency knob as the pitch the read-outs name (while a sweep
+  // runs, the pitch heard), and its other positions as the frequencies of its scale.
   form_.ctDial1->setValueText([this] {
-    return QString::fromStdString(formatFixed(generator_.state().frequency, 1)) + " Hz";
+    return QString::fromStdString(formatFixed(shown_.trace.frequency, 1)) + " Hz";
   });
   form_.ctDial1->setQuantity([this](qint16 position) -> double {
-    if (position == form_.ctDial1->Value()) return generator_.state().frequency;
+    if (position == form_.ctDial1->Value()) return shown_.trace.frequency;
     return knobFrequency(position);
   });
   selector_ = new DigitalSelector(form_, route_, this);
@@ -73,7 +73,7 @@ GeneratorWindow::~GeneratorWindow() = default;
 
 void GeneratorWindow::load(const Generator::DeviceOpener& open) {
   generator_.startUp(open);
-  render();
+  render(generator_.takeOneShots(), true);
   centerform();
   outputWatch_ = new OutputWatch(generator_.soundDevice(), *this);
   // The knobs whose handlers start-up fed stand where their read-outs say, so the first touch
@@ -157,13 +157,13 @@ void showLamp(LED* lamp, bool lit) {
 
 }  // namespace
 
-void GeneratorWindow::render(bool userCaused) {
+void GeneratorWindow::render(const OneShots& oneShots, bool userCaused) {
   // While the tone moves on a timer, the wheels, the knob and the bars follow it ten to a
   // hundred times a second; a screen reader told of each change falls behind the user's keys.
   // It reads them when asked, and hears unasked only the control that has the focus.
   std::optional<QuietAccessibility> quiet;
   if (!userCaused) quiet.emplace(focusWidget());
-  const GeneratorView& view = generator_.view();
+  const GeneratorView view = generator_.view();
   showText(form_.lblhead, QString::fromStdString(view.header).replace("\r\n", "\n"));
 
   // The wheels and the frequency knob name the tone, so that their next step moves on from it.
@@ -198,18 +198,28 @@ void GeneratorWindow::render(bool userCaused) {
     }
     if (bar->value() != view.rateBarValue) bar->setValue(view.rateBarValue);
   }
-
-  // The texts the user edits too change only when the generator writes them.
-  if (view.sweepStartWritten != shown_.sweepStartWritten) {
-    form_.txtSweep[0]->setText(QString::fromStdString(view.sweepStart));
-  }
-  if (view.refusals != shown_.refusals) {
-    beep_();
-    form_.lblSweepMessage->announce(QString::fromStdString(view.refusal));
-  }
+  showText(form_.lblAmpMod, view.modulationCaption);
   shown_ = view;
   quiet.reset();  // whoever watches the window render is heard as ever
+  for (const OneShot& oneShot : oneShots) carryOut(oneShot);
   emit rendered(view);
+}
+
+void GeneratorWindow::carryOut(const OneShot& oneShot) {
+  const QString text = QString::fromStdString(oneShot.text);
+  switch (oneShot.kind) {
+    case OneShot::Kind::WriteSweepStart:
+      // A text the user edits too changes only when the generator writes it.
+      form_.txtSweep[0]->setText(text);
+      return;
+    case OneShot::Kind::Refuse:
+      beep_();
+      form_.lblSweepMessage->announce(text);
+      return;
+    case OneShot::Kind::Announce:
+      form_.lblSweepMessage->announce(text);
+      return;
+  }
 }
 
 void GeneratorWindow::drawTrace(const TraceInputs& trace) {

@@ -55,15 +55,19 @@ class GeneratorWindow : public QWidget {
   void routeEvents();
   void Exit();
   void centerform();
-  // Shows the generator's view; a screen reader hears the read-outs change when the user
-  // caused it, and of a timer's update only what changes in the control that has the focus.
-  void render(bool userCaused = true);
+  // Shows the generator's view and carries out `oneShots`; a screen reader hears the read-outs
+  // change when the user caused it, and of a timer's update only what changes in the control
+  // that has the focus. An announcement is heard either way.
+  void render(const OneShots& oneShots, bool userCaused);
+  void carryOut(const OneShot& oneShot);
   void drawTrace(const TraceInputs& trace);
 
   Form form_;
   FormClock clock_{form_};
   Generator generator_{clock_};
-  GeneratorRoute route_{generator_, [this](bool userCaused) { render(userCaused); }};
+  GeneratorRoute route_{generator_, [this](const OneShots& oneShots, bool userCaused) {
+                          render(oneShots, userCaused);
+                        }};
   GeneratorView shown_;  // the view last rendered
   std::function<void()> beep_;
   // The window's parts with logic of their own; children of the window.

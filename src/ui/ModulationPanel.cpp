@@ -1,6 +1,5 @@
 #include "ui/ModulationPanel.h"
 
-#include "effects/AmplitudeModulation.h"
 #include "ui/Form.h"
 
 namespace vexa {
@@ -9,17 +8,14 @@ ModulationPanel::ModulationPanel(const Form& form, const GeneratorRoute& route,
                                  QObject* parent)
     : QObject(parent) {
   QScrollBar* bar = form.hscMod;
-  QLabel* caption = form.lblAmpMod;
   // Without tracking, valueChanged is the Change of a released drag or a click; sliderMoved is
   // the Scroll while the thumb is dragged.
   bar->setTracking(false);
   connect(bar, &QScrollBar::sliderMoved, this, [route](int value) {
     route(&Generator::modulationBarMoved, static_cast<std::int16_t>(value));
   });
-  connect(bar, &QScrollBar::valueChanged, this, [route, caption](int value) {
-    const auto v = static_cast<std::int16_t>(value);
-    route(&Generator::modulationBarMoved, v);
-    caption->setText(QString::fromStdString(lblAmpModCaption(v)));
+  connect(bar, &QScrollBar::valueChanged, this, [route](int value) {
+    route(&Generator::modulationBarChanged, static_cast<std::int16_t>(value));
   });
   // The output moves the envelope at the bar's speed (also while the thumb is dragged); the
   // timer only redraws what shows it.

@@ -132,6 +132,60 @@ TEST_F(EffectsInTime, TheSweepEndsWhenItsDurationHasPassedOnTheOutputAndOnTheEnd
               0.01);
 }
 
+// A sweep's end is said once, with the frequency reached: when it runs out, or when End Sweep
+// stops it on the way; nothing is said while it runs, nor when nothing was sweeping, nor when the
+// hand on the rate bar takes over (the bar speaks for itself).
+struct SweepEndCase {
+  const char* name;
+  double seconds;  // of output, the timer ticking every 0.1 s, before `end`
+  std::function<void(Generator&)> end;
+  OneShots expected;
+};
+
+void PrintTo(const SweepEndCase& c, std::ostream* os) { *os << c.name; }
+
+class SweepEndSaid : public EffectsInTime, public ::testing::WithParamInterface<SweepEndCase> {};
+
+TEST_P(SweepEndSaid, OnceWithTheFrequencyReached) {
+  const SweepEndCase& c = GetParam();
+  generator_.startSweep(200.0f, 1000.0f, 40000);  // 200 Hz a second for four seconds
+  generator_.takeOneShots();
+  int periods = 0;
+  OneShots duringSweep;
+  render(mixer(), c.seconds, [&] {
+    if (++periods % 10 != 0) return;
+    generator_.sweepTick();
+    for (OneShot& o : generator_.takeOneShots()) duringSweep.push_back(std::move(o));
+  });
+  EXPECT_EQ(duringSweep, OneShots{}) << "nothing said before the end";
+  c.end(generator_);
+  EXPECT_EQ(generator_.takeOneShots(), c.expected);
+  EXPECT_FALSE(generator_.sweep().running());
+  render(mixer(), 0.3, [&] { generator_.sweepTick(); });
+  EXPECT_EQ(generator_.takeOneShots(), OneShots{}) << "said once";
+}
+
+TEST_F(EffectsInTime, EndSweepWithNothingSweepingSaysNothing) {
+  generator_.takeOneShots();
+  generator_.endSweep();
+  EXPECT_EQ(generator_.takeOneShots(), (OneShots{{OneShot::Kind::WriteSweepStart, "1000"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, SweepEndSaid,
+    ::testing::Values(
+        SweepEndCase{"RunsOut", 3.9,
+                     [](Generator& g) {
+                       render(g.soundDevice().mixer(), 0.3);
+                       g.sweepTick();  // the tick that finds the end passed
+                     },
+                     {{OneShot::Kind::Announce, "Sweep ended at 1000.0 Hz"}}},
+        SweepEndCase{"EndSweepHalfway", 2.0, [](Generator& g) { g.endSweep(); },
+                     {{OneShot::Kind::Announce, "Sweep ended at 600.0 Hz"},
+                      {OneShot::Kind::WriteSweepStart, "1000"}}},
+        SweepEndCase{"HandOnTheRateBar", 2.0, [](Generator& g) { g.rateBarMoved(4800); }, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A clock whose every call lets the audio thread render a period first, as a real output may
 // at any moment of the control thread's work (the sweep's start stops wobbulation, re-centres
 // it while the new buffer waits for its samples, and starts the sweep timer).

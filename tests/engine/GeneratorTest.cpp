@@ -20,7 +20,7 @@ class GeneratorFixture : public ::testing::Test {
   const GeneratorState& state() const { return generator_.state(); }
   SoundBuffer& buffer() { return *generator_.soundBuffer(); }
 
-  const GeneratorView& view() const { return generator_.view(); }
+  GeneratorView view() const { return generator_.view(); }
 
   EffectClock clock_;
   Generator generator_{clock_};
@@ -43,11 +43,11 @@ TEST_F(GeneratorFixture, StartUpLeaves1000HzBuiltAndSilent) {
   EXPECT_EQ(view().frequency, 1000.0);
   EXPECT_EQ(view().period, 1.0);
   EXPECT_EQ(view().level, "50%");
-  EXPECT_EQ(view().sweepStart, "1000");
   EXPECT_EQ(view().rateBar, (RateBarRange{9600, 480}));
   EXPECT_EQ(view().rateBarValue, 4800);
   EXPECT_EQ(view().choice, (std::array<int, 5>{0, 3, 2, 0, 0}));
-  EXPECT_EQ(view().refusals, 0);
+  EXPECT_EQ(generator_.takeOneShots(), (OneShots{{OneShot::Kind::WriteSweepStart, "1000"}}))
+      << "start-up writes the start box and refuses nothing";
 }
 
 TEST_F(GeneratorFixture, StartUpFailsWhenNoOutputOpens) {
@@ -61,12 +61,14 @@ TEST_F(GeneratorFixture, NoToneMeansNothingShownWrittenOrPlayed) {
   startUp();
   const SoundBuffer* before = &buffer();
   for (const float f : {0.0f, -5.0f, NAN, 30000.0f, 96000.0f, 200000.0f}) {
-    GeneratorView expected = view();
+    const GeneratorView before = view();
+    generator_.takeOneShots();
     EXPECT_FALSE(generator_.enterFrequency(f)) << f;
-    ++expected.refusals;
-    expected.refusal = view().refusal;
-    EXPECT_EQ(view(), expected) << f << ": nothing but the refusal changes";
-    EXPECT_FALSE(view().refusal.empty()) << f;
+    EXPECT_EQ(view(), before) << f << ": nothing shown changes";
+    const OneShots asked = generator_.takeOneShots();
+    ASSERT_EQ(asked.size(), 1u) << f;
+    EXPECT_EQ(asked[0].kind, OneShot::Kind::Refuse) << f;
+    EXPECT_FALSE(asked[0].text.empty()) << f;
   }
   EXPECT_EQ(&buffer(), before);
   EXPECT_EQ(state().frequency, 1000.0f);

@@ -1,6 +1,7 @@
 // What the window shows, step by step through a session: after each event the generator's view
-// is the one expected (the one before, with what the event changes), and the tone rendered at
-// that moment sounds at every frequency the view names.
+// is the one expected (the one before, with what the event changes), the event asks for the
+// one-shots expected, and the tone rendered at that moment sounds at every frequency the view
+// names.
 #include "engine/GeneratorView.h"
 
 #include <gtest/gtest.h>
@@ -30,8 +31,7 @@ std::string describe(const GeneratorView& v) {
       << v.wobbulation.lblFreqLow << "\" \"" << v.wobbulation.lblFreqHigh << "\" lamp "
       << v.wobbling << ", chop \"" << v.chopMark << "\" \"" << v.chopPulse << "\" lamp "
       << v.chopping << ", rate bar " << v.rateBar.minimum << ".." << v.rateBar.maximum << " at "
-      << v.rateBarValue << ", sweep start \"" << v.sweepStart << "\" #" << v.sweepStartWritten
-      << ", refusal \"" << v.refusal << "\" #" << v.refusals << "}";
+      << v.rateBarValue << ", modulation \"" << v.modulationCaption << "\"}";
   return out.str();
 }
 
@@ -66,7 +66,19 @@ struct Step {
   const char* name;
   std::function<void(Session&)> act;
   std::function<void(GeneratorView&)> changes;  // what the event changes in the view
+  OneShots oneShots = {};                       // what it asks for once
 };
+
+OneShot writeStart(const char* text) { return {OneShot::Kind::WriteSweepStart, text}; }
+OneShot refuse(const char* reason) { return {OneShot::Kind::Refuse, reason}; }
+
+std::string describe(const OneShots& oneShots) {
+  std::string out;
+  for (const OneShot& o : oneShots) {
+    out += " [" + std::to_string(static_cast<int>(o.kind)) + " \"" + o.text + "\"]";
+  }
+  return out;
+}
 
 std::vector<double> windowPitches(std::span<const float> heard, int frames) {
   std::vector<double> pitches;
@@ -136,9 +148,8 @@ TEST(GeneratorViewSession, EveryEventShowsWhatSounds) {
          v.period = 2.27;
          v.trace.frequency = 440.0f;
          v.wobbulation = {" 0 %", "440.0", "440.0"};  // no depth, no band
-         v.sweepStart = "440";
-         ++v.sweepStartWritten;
-       }},
+       },
+       {writeStart("440")}},
       {"Sawtooth", [](Session& s) { s.generator.selectShape(2); },
        [](GeneratorView& v) {
          v.choice[0] = 2;
@@ -155,11 +166,8 @@ TEST(GeneratorViewSession, EveryEventShowsWhatSounds) {
          v.rateBar = {4410, 220};
          v.rateBarValue = 2205;
        }},
-      {"BeyondTheWheelsRefused", [](Session& s) { s.generator.enterFrequency(12000.0f); },
-       [](GeneratorView& v) {
-         v.refusal = "Frequency must be 0.1 to 9999.9 Hz";
-         ++v.refusals;
-       }},
+      {"BeyondTheWheelsRefused", [](Session& s) { s.generator.enterFrequency(12000.0f); }, [](GeneratorView&) {},
+       {refuse("Frequency must be 0.1 to 9999.9 Hz")}},
       {"Enter6000", [](Session& s) { s.generator.enterFrequency(6000.0f); },
        [](GeneratorView& v) {
          v.wheels = 6000.0f;
@@ -167,14 +175,10 @@ TEST(GeneratorViewSession, EveryEventShowsWhatSounds) {
          v.period = 0.17;
          v.trace.frequency = 6000.0f;
          v.wobbulation = {" 0 %", "6000.0", "6000.0"};
-         v.sweepStart = "6000";
-         ++v.sweepStartWritten;
-       }},
-      {"RateTooLowRefused", [](Session& s) { s.generator.selectSampleRate(0); },
-       [](GeneratorView& v) {
-         v.refusal = "Sample rate too low for 6000.0 Hz";
-         ++v.refusals;
-       }},
+       },
+       {writeStart("6000")}},
+      {"RateTooLowRefused", [](Session& s) { s.generator.selectSampleRate(0); }, [](GeneratorView&) {},
+       {refuse("Sample rate too low for 6000.0 Hz")}},
       {"Enter440Again", [](Session& s) { s.generator.enterFrequency(440.0f); },
        [](GeneratorView& v) {
          v.wheels = 440.0f;
@@ -182,9 +186,8 @@ TEST(GeneratorViewSession, EveryEventShowsWhatSounds) {
          v.period = 2.27;
          v.trace.frequency = 440.0f;
          v.wobbulation = {" 0 %", "440.0", "440.0"};
-         v.sweepStart = "440";
-         ++v.sweepStartWritten;
-       }},
+       },
+       {writeStart("440")}},
       {"WobbleDepth", [](Session& s) { s.generator.wobbleDepthChanged(100); },
        [](GeneratorView& v) { v.wobbulation = {" 1 %", "435.6", "444.4"}; }},
       {"WobbleOn", [](Session& s) { s.generator.wobbulationSwitched(true); },
@@ -228,14 +231,19 @@ TEST(GeneratorViewSession, EveryEventShowsWhatSounds) {
          v.trace.frequency = 1000.0f;
          v.rateBarValue = 2205;
          v.wobbulation = {" 1 %", "990.0", "1010.0"};
-       }},
+       },
+       {{OneShot::Kind::Announce, "Sweep ended at 1000.0 Hz"}}},
       {"EndSweep", [](Session& s) { s.generator.endSweep(); },
        [](GeneratorView& v) {
          v.choice[4] = 0;
          v.on = false;
-         v.sweepStart = "1000";
-         ++v.sweepStartWritten;
-       }},
+       },
+       {writeStart("1000")}},
+      // The modulation's caption shows the bar where it was released, not where it is dragged.
+      {"ModulationDragged", [](Session& s) { s.generator.modulationBarMoved(0); },
+       [](GeneratorView&) {}},
+      {"ModulationReleased", [](Session& s) { s.generator.modulationBarChanged(0); },
+       [](GeneratorView& v) { v.modulationCaption = "0"; }},
   };
 
   Session s;
@@ -252,16 +260,17 @@ TEST(GeneratorViewSession, EveryEventShowsWhatSounds) {
   expected.chopPulse = "5 Hz";
   expected.rateBar = {9600, 480};
   expected.rateBarValue = 4800;
-  expected.sweepStart = "1000";
-  expected.sweepStartWritten = 1;
   ASSERT_EQ(s.generator.view(), expected) << "start-up\nshown:    "
                                           << describe(s.generator.view())
                                           << "\nexpected: " << describe(expected);
+  ASSERT_EQ(s.generator.takeOneShots(), OneShots{writeStart("1000")});
 
   for (const Step& step : steps) {
     step.act(s);
     step.changes(expected);
-    const GeneratorView& shown = s.generator.view();
+    const OneShots asked = s.generator.takeOneShots();
+    EXPECT_EQ(asked, step.oneShots) << step.name << ": asked for" << describe(asked);
+    const GeneratorView shown = s.generator.view();
     // A sweep's rate and the band re-centred on it are its own arithmetic; everything else is
     // pinned.
     if (s.generator.sweep().running()) {

@@ -26,6 +26,7 @@
 #include "frequency/FrequencyScale.h"
 #include "ui/DigitalSelector.h"
 #include "ui/GeneratorWindow.h"
+#include "ViewShown.h"
 
 namespace vexa::test {
 
@@ -237,17 +238,8 @@ inline std::vector<std::string> brokenRules(RobustWindow& w, Depth depth = Depth
   if (!w.window.firstFault.empty()) broken.push_back(w.window.firstFault);
 
   // The window shows the generator's view, and the view names the tone that sounds.
-  const GeneratorView& view = w.window.generator().view();
-  const float wheels = composeFrequency(wheelDigit(*f.scrThousands), wheelDigit(*f.scrHundreds),
-                                        wheelDigit(*f.scrTens), wheelDigit(*f.scrUnits),
-                                        wheelDigit(*f.scrDecimal));
-  rule(wheels == view.wheels, "the wheels compose " + std::to_string(wheels) + " Hz, the view " +
-                                  std::to_string(view.wheels));
-  rule(f.ctDial1->Value() == knobPositionFor(view.wheels), "the frequency knob is not at the view's");
-  rule(f.LCDDisplay1->Value() == view.frequency && f.LCDDisplay2->Value() == view.period,
-       "the read-outs show " + std::to_string(f.LCDDisplay1->Value()) + " Hz and " +
-           std::to_string(f.LCDDisplay2->Value()) + " ms, the view " +
-           std::to_string(view.frequency) + " and " + std::to_string(view.period));
+  const GeneratorView view = w.window.generator().view();
+  for (std::string& unshown : viewNotShown(f, view)) broken.push_back(std::move(unshown));
   rule(std::abs(view.trace.frequency - view.wheels) <= 0.05f,
        "the trace is of another frequency than the wheels");
   rule(std::abs(view.frequency - static_cast<double>(w.window.generator().sweep().running()
@@ -256,29 +248,6 @@ inline std::vector<std::string> brokenRules(RobustWindow& w, Depth depth = Depth
            1e-3,
        "the view names " + std::to_string(view.frequency) + " Hz for a tone of " +
            std::to_string(s.frequency));
-  const auto groups = f.switchGroups();
-  for (std::size_t g = 0; g < groups.size(); ++g) {
-    const auto& group = groups[g];
-    const int chosen = view.choice[g];
-    rule(chosen >= 0 && static_cast<std::size_t>(chosen) < group.size() &&
-             group[static_cast<std::size_t>(chosen)]->Value(),
-         "group " + std::to_string(g) + " does not show the view's switch " +
-             std::to_string(chosen));
-  }
-  rule(f.LED1->State() == view.wobbling && f.chkChop->State() == view.chopping,
-       "an effect lamp disagrees with the view");
-  rule(f.lblWob->text().toStdString() == view.wobbulation.lblWob &&
-           f.lblFreq[0]->text().toStdString() == view.wobbulation.lblFreqLow &&
-           f.lblFreq[1]->text().toStdString() == view.wobbulation.lblFreqHigh,
-       "the wobble read-outs disagree with the view");
-  rule(f.lblChop->text().toStdString() == view.chopMark &&
-           f.lblChopFrequency->text().toStdString() == view.chopPulse,
-       "the chop read-outs disagree with the view");
-  rule(f.HScroll1->value() ==
-           std::clamp(view.rateBarValue, f.HScroll1->minimum(), f.HScroll1->maximum()),
-       "the rate bar stands at " + std::to_string(f.HScroll1->value()) + ", the view at " +
-           std::to_string(view.rateBarValue));
-  rule(f.lblVol->text().toStdString() == view.level, "the level read-out disagrees with the view");
 
   // What shows agrees with what runs.
   rule(f.bttnOnOff[1]->Value() == buffer.isPlaying(),

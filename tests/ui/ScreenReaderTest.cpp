@@ -262,6 +262,8 @@ TEST_F(ScreenReader, HearsTheDisplaysChangeByHandNotBySweepSteps) {
     route.tick(&Generator::sweepTick);
   }
   EXPECT_EQ(text("LCDDisplay1", QAccessible::Name), "400 Hz") << "a second into 200 Hz/s";
+  EXPECT_EQ(text("ctDial1", QAccessible::Value), "400.0 Hz")
+      << "the frequency knob names the pitch heard, as the display does";
   EXPECT_EQ(heard.count(w.form().LCDDisplay1, QAccessible::NameChanged), 1)
       << "once: the sweep's start, which the user caused";
   heard.clear();
@@ -287,6 +289,58 @@ TEST_F(ScreenReader, HearsARefusalAsANotification) {
   EXPECT_EQ(message->text(QAccessible::Name), "");
   EXPECT_EQ(heard.count(w.form().lblSweepMessage, QAccessible::ObjectShow), 0);
 }
+
+// A sweep's end is a notification with the frequency it reached, heard once wherever the focus
+// is, without a beep and without taking the focus; nothing is announced while it runs.
+struct SweepEnd {
+  const char* name;
+  int ticks;        // 0.1 s of output and a sweep timer tick each (the sweep lasts 40)
+  bool clickEnd;    // End Sweep clicked, or the sweep runs out
+  const char* said;
+};
+
+void PrintTo(const SweepEnd& e, std::ostream* os) { *os << e.name; }
+
+class ScreenReaderAtSweepEnd : public ScreenReader,
+                               public ::testing::WithParamInterface<SweepEnd> {};
+
+TEST_P(ScreenReaderAtSweepEnd, HearsTheFrequencyReachedOnce) {
+  const SweepEnd& e = GetParam();
+  int beeps = 0;
+  w.window.setBeep([&beeps] { ++beeps; });
+  w.window.activateWindow();
+  w.form().ctDial2->setFocus();
+  QWidget* focused = QApplication::focusWidget();
+  const GeneratorRoute& route = w.window.route();
+  route(&Generator::startSweep, 200.0f, 1000.0f, std::int64_t{40000});  // 200 Hz a second
+  heard.clear();
+  for (int tick = 0; tick < e.ticks; ++tick) {
+    w.segment(4800);
+    route.tick(&Generator::sweepTick);
+    if (w.window.generator().sweep().running()) {
+      ASSERT_EQ(heard.count(w.form().lblSweepMessage, QAccessible::ObjectShow), 0) << tick;
+    }
+  }
+  if (e.clickEnd) test::WindowFixture::click(w.form().cmbEndSweep);
+  ASSERT_FALSE(w.window.generator().sweep().running());
+  EXPECT_EQ(heard.count(w.form().lblSweepMessage, QAccessible::ObjectShow), 1);
+  EXPECT_EQ(heard.count(w.form().lblSweepMessage, QAccessible::Alert), 1);
+  EXPECT_EQ(text("lblSweepMessage", QAccessible::Name), e.said);
+  EXPECT_EQ(beeps, 0);
+  EXPECT_EQ(QApplication::focusWidget(), focused) << "the announcement takes no focus";
+  heard.clear();
+  for (int tick = 0; tick < 5; ++tick) {
+    w.segment(4800);
+    route.tick(&Generator::sweepTick);
+  }
+  EXPECT_EQ(heard.count(w.form().lblSweepMessage, QAccessible::ObjectShow), 0) << "said once";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, ScreenReaderAtSweepEnd,
+    ::testing::Values(SweepEnd{"EndSweepHalfway", 20, true, "Sweep ended at 600.0 Hz"},
+                      SweepEnd{"RunsOut", 45, false, "Sweep ended at 1000.0 Hz"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Modulation at full speed moves nothing a screen reader reads but the picture's trace: each of
 // its redraws raises at most one event (a wheel set again to the digit it shows raises none).
