@@ -15,6 +15,7 @@ QAccessible::Role SwitchAccessible::role() const {
 
 QString SwitchAccessible::text(QAccessible::Text type) const {
   if (type == QAccessible::Name && key()->accessibleName().isEmpty()) return key()->Caption();
+  if (type == QAccessible::Description && key()->isGroupMember()) return {};
   return LookControlAccessible::text(type);
 }
 
