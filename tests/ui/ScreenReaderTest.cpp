@@ -175,6 +175,8 @@ TEST_F(ScreenReader, HearsEachNameOnceOnTheWayToAControl) {
     for (kySwitch* key : group) {
       EXPECT_EQ(accessible(key)->text(QAccessible::Description), "")
           << key->objectName().toStdString();
+      EXPECT_TRUE(accessible(key)->relations(QAccessible::Label).isEmpty())
+          << key->objectName().toStdString() << " is labelled by its frame";
     }
   }
 }

@@ -19,6 +19,15 @@ QString SwitchAccessible::text(QAccessible::Text type) const {
   return LookControlAccessible::text(type);
 }
 
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> SwitchAccessible::relations(
+    QAccessible::Relation match) const {
+  auto found = LookControlAccessible::relations(match);
+  if (key()->isGroupMember()) {
+    found.removeIf([](const auto& relation) { return relation.second & QAccessible::Label; });
+  }
+  return found;
+}
+
 bool SwitchAccessible::isOn() const { return key()->Value(); }
 
 }  // namespace vexa

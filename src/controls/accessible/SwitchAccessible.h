@@ -18,6 +18,10 @@ class SwitchAccessible : public LookControlAccessible {
   QAccessible::Role role() const override;
   // The name the window gives, or else the caption; a group's switch has no description.
   QString text(QAccessible::Text type) const override;
+  // A group's switch is labelled by nothing: Qt would give it the frame around it as its label,
+  // which a screen reader speaks again at every switch the arrows reach.
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match = QAccessible::AllRelations) const override;
 
  protected:
   bool isOn() const override;
