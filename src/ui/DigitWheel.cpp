@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 
-#include "ui/DigitalSelector.h"
 #include "ui/WindowAccessibility.h"
 
 namespace vexa {
@@ -12,15 +11,16 @@ DigitWheel::DigitWheel(QWidget* parent) : FocusScrollBar(Qt::Vertical, parent) {
 }
 
 void DigitWheel::keyPressEvent(QKeyEvent* event) {
+  FocusScrollBar::keyPressEvent(event);  // the bar's keys, and the focus outline for any key
+  if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return;
   const QString text = event->text();
-  if (text.size() == 1 && text[0] >= '0' && text[0] <= '9' &&
-      (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-    FocusScrollBar::keyPressEvent(event);  // the focus outline, as for any key
-    setWheelDigit(*this, text[0].digitValue());
+  if (text.size() == 1 && text[0] >= '0' && text[0] <= '9') {
     event->accept();
-    return;
+    emit digitTyped(text[0].digitValue());
+  } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    event->accept();
+    emit entryEnded();
   }
-  FocusScrollBar::keyPressEvent(event);
 }
 
 }  // namespace vexa

@@ -2,7 +2,8 @@
 // A digit wheel of the digital selector: a vertical scroll bar that holds minus its digit, so
 // that 9 stands at the top and the upper arrow raises the digit (see wheelDigit). It is a
 // class of its own so that assistive technology reads the digit, not the bar's value, and so
-// that a digit typed while it has focus sets it. UI thread only.
+// that digits can be typed on it: it reports a typed digit and Return, and the selector decides
+// what they do (DigitalSelector.h). UI thread only.
 
 #include "controls/FocusScrollBar.h"
 
@@ -14,8 +15,14 @@ class DigitWheel : public FocusScrollBar {
  public:
   explicit DigitWheel(QWidget* parent = nullptr);
 
+ signals:
+  // 0 to 9 was typed while the wheel had the focus; the wheel itself has not moved.
+  void digitTyped(int digit);
+  // Return or Enter was pressed while the wheel had the focus.
+  void entryEnded();
+
  protected:
-  // 0 to 9 set the digit, as a spin box takes a typed digit; other keys work the bar.
+  // Digits and Return are reported; other keys work the bar.
   void keyPressEvent(QKeyEvent* event) override;
 };
 

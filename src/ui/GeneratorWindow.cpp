@@ -57,6 +57,10 @@ GeneratorWindow::GeneratorWindow(QWidget* parent)
   selector_ = new DigitalSelector(form_, route_, this);
   balloon_ = new RefusalBalloon(*this);
   connect(selector_, &DigitalSelector::turnRefused, balloon_, &RefusalBalloon::showBeside);
+  // The eye reads a typed frequency on the displays; a screen reader hears it once, entered.
+  connect(selector_, &DigitalSelector::typedEntered, this, [this](float hertz) {
+    form_.lblSweepMessage->tell(QString::fromStdString(formatFixed(hertz, 1)) + " Hz");
+  });
   for (std::size_t g = 0; g < switchKeys_.size(); ++g) {
     switchKeys_[g] = new SwitchGroupKeys(form_.switchGroups()[g], this);
   }
@@ -84,17 +88,21 @@ void GeneratorWindow::load(const Generator::DeviceOpener& open) {
 }
 
 void GeneratorWindow::routeEvents() {
-  const auto routeGroup = [this](auto& switches, void (Generator::*select)(std::int16_t)) {
+  const auto routeGroup = [this](std::size_t group, void (Generator::*select)(std::int16_t)) {
+    const auto switches = form_.switchGroups()[group];
     for (std::size_t i = 0; i < switches.size(); ++i) {
-      connect(switches[i], &kySwitch::Click, this,
-              [this, select, i] { route_(select, static_cast<std::int16_t>(i)); });
+      connect(switches[i], &kySwitch::Click, this, [this, select, group, i] {
+        route_(select, static_cast<std::int16_t>(i));
+        switchKeys_[group]->settleFocus();
+      });
     }
   };
-  routeGroup(form_.bttnShape, &Generator::selectShape);
-  routeGroup(form_.bttnSamples, &Generator::selectSampleRate);
-  routeGroup(form_.bttnBuffer, &Generator::selectBufferLength);
-  routeGroup(form_.bttnDB, &Generator::selectAttenuation);
-  routeGroup(form_.bttnOnOff, &Generator::switchOnOff);
+  // In the view's order of the groups.
+  routeGroup(0, &Generator::selectShape);
+  routeGroup(1, &Generator::selectSampleRate);
+  routeGroup(2, &Generator::selectBufferLength);
+  routeGroup(3, &Generator::selectAttenuation);
+  routeGroup(4, &Generator::switchOnOff);
   connect(form_.ctDial2, &kyDial::DialChange, this,
           [this](qint16& nValue) { route_(&Generator::levelChanged, nValue); });
   connect(form_.ctDial1, &kyDial::DialChange, this, [this](qint16&) {
@@ -113,7 +121,7 @@ bool GeneratorWindow::eventFilter(QObject* watched, QEvent* event) {
   if (type == QEvent::MouseButtonPress || type == QEvent::KeyPress || type == QEvent::Wheel) {
     const auto* widget = qobject_cast<const QWidget*>(watched);
     if (widget != nullptr && widget->window() == this) {
-      form_.lblSweepMessage->clear();
+      form_.lblSweepMessage->dismiss();
       balloon_->hide();
     }
   }

@@ -1,5 +1,6 @@
 #include "ui/SwitchGroupKeys.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <algorithm>
 
@@ -18,6 +19,13 @@ void SwitchGroupKeys::followChoice() {
     const bool stop = anyOn ? group_[i]->Value() : i == 0;
     group_[i]->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
   }
+}
+
+void SwitchGroupKeys::settleFocus() {
+  const auto focused = std::find(group_.begin(), group_.end(), QApplication::focusWidget());
+  if (focused == group_.end() || (*focused)->Value()) return;
+  const auto on = std::find_if(group_.begin(), group_.end(), [](auto* k) { return k->Value(); });
+  if (on != group_.end()) (*on)->setFocus(Qt::TabFocusReason);
 }
 
 bool SwitchGroupKeys::eventFilter(QObject* watched, QEvent* event) {

@@ -24,7 +24,7 @@ class MessageAccessible : public QAccessibleWidget {
   explicit MessageAccessible(MessageLabel* label)
       : QAccessibleWidget(label, QAccessible::Notification) {}
   QString text(QAccessible::Text type) const override {
-    if (type == QAccessible::Name) return static_cast<const QLabel*>(widget())->text();
+    if (type == QAccessible::Name) return static_cast<const MessageLabel*>(widget())->spoken();
     return QAccessibleWidget::text(type);
   }
 };
@@ -47,11 +47,24 @@ class ContainerAccessible : public QAccessibleWidget {
     if (child == nullptr) return -1;
     return static_cast<int>(shownChildren().indexOf(qobject_cast<QWidget*>(child->object())));
   }
+  // A frame is named by its caption unless the window names it. A frame whose name a control in
+  // it carries (an effect's switch, the picture) goes unnamed, so that the name is heard once.
   QString text(QAccessible::Text type) const override {
-    if (type == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-      if (const auto* frame = qobject_cast<const QGroupBox*>(widget())) return frame->title();
+    if (type != QAccessible::Name || role() != QAccessible::Grouping) {
+      return QAccessibleWidget::text(type);
     }
-    return QAccessibleWidget::text(type);
+    QString name = widget()->accessibleName();
+    if (name.isEmpty()) {
+      if (const auto* frame = qobject_cast<const QGroupBox*>(widget())) name = frame->title();
+    }
+    for (QWidget* child : shownChildren()) {
+      QAccessibleInterface* control = QAccessible::queryAccessibleInterface(child);
+      if (control != nullptr &&
+          control->text(QAccessible::Name).compare(name, Qt::CaseInsensitive) == 0) {
+        return {};
+      }
+    }
+    return name;
   }
 
  private:
@@ -93,8 +106,8 @@ void installWindowAccessibility() {
   installFactoryOnce(&windowInterface);
 }
 
-void hideFromAccessibility(QWidget& widget) {
-  widget.setProperty(kHidden, true);
+void hideFromAccessibility(QWidget& widget, bool hidden) {
+  widget.setProperty(kHidden, hidden);
 }
 
 bool hiddenFromAccessibility(const QWidget& widget) {

@@ -13,9 +13,10 @@ namespace vexa {
 
 void installWindowAccessibility();
 
-// Leaves `widget` out of what assistive technology walks through its container: decoration, or
-// a part another control reads out. The container must be the window, a frame or the panel.
-void hideFromAccessibility(QWidget& widget);
+// Leaves `widget` out of what assistive technology walks through its container (or, with
+// `hidden` false, puts it back): decoration, a part another control reads out, or a line with
+// nothing to say. The container must be the window, a frame or the panel.
+void hideFromAccessibility(QWidget& widget, bool hidden = true);
 bool hiddenFromAccessibility(const QWidget& widget);
 
 }  // namespace vexa

@@ -1,5 +1,5 @@
-# Sourced by the scripts that start a private sound server: require_tools HINT TOOL... returns
-# when every TOOL is installed. Otherwise the test is skipped (exit 77) on a developer's machine,
+# Sourced by the scripts that start a private sound server or a screen reader: require_tools HINT
+# TOOL... returns when every TOOL is installed. Otherwise the test is skipped (exit 77) on a developer's machine,
 # and fails in CI (CI set), where tools/setup installs them: a green CI run never hides a skip.
 # HINT names the Debian packages that bring them.
 require_tools() {
@@ -8,7 +8,7 @@ require_tools() {
   for tool in "$@"; do
     command -v "$tool" >/dev/null && continue
     if [ -n "${CI:-}" ]; then
-      echo "FAIL: $tool is not installed, and in CI every sound-server test must run" \
+      echo "FAIL: $tool is not installed, and in CI every test that needs it must run" \
            "(tools/setup test installs $hint)"
       exit 1
     fi

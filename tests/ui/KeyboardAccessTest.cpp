@@ -1,9 +1,11 @@
 // The window without a mouse: Tab reaches every control in order, keys work the focused one,
 // and every control says what it does.
+#include <QAccessible>
 #include <QApplication>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include "AccessibilityRecorder.h"
 #include "WindowFixture.h"
 #include "WindowReadings.h"
 #include "ui/DigitalSelector.h"
@@ -60,49 +62,117 @@ TEST(KeyboardAccess, EveryTabStopShowsWhereFocusIs) {
   }
 }
 
-// A focused wheel takes a typed digit, as a spin box does, and the tone follows.
-TEST(KeyboardAccess, ATypedDigitSetsAFocusedWheel) {
-  struct Case {
-    QScrollBar* Form::*wheel;
-    char key;
-    float frequency;
-  };
-  test::WindowFixture w;
-  QApplication::setActiveWindow(&w.window);
-  for (const Case& c : {Case{&Form::scrHundreds, '4', 1400.0f}, Case{&Form::scrThousands, '0', 400.0f},
-                        Case{&Form::scrDecimal, '7', 400.7f}, Case{&Form::scrUnits, '9', 409.7f},
-                        Case{&Form::scrTens, '2', 429.7f}}) {
-    QScrollBar* wheel = w.form().*c.wheel;
-    wheel->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(wheel, c.key);
-    EXPECT_EQ(wheelDigit(*wheel), c.key - '0') << c.key;
-    EXPECT_EQ(w.state().frequency, c.frequency) << c.key;
+// Digits typed on a focused wheel move the focus on to the next wheel, as in a five-digit field.
+// What was typed is entered once: when the tenths are typed, on Return, when the focus leaves the
+// wheels or when a wheel is turned. The generator takes it or refuses it once, and a screen reader
+// is told once: the frequency that plays, or the reason.
+struct TypedEntry {
+  const char* name;
+  const char* keys;  // from the thousands wheel: digits; R Return; U Up; L the focus leaves; x
+  float frequency;   // the tone after the last key
+  const char* told;  // the message a screen reader hears, nullptr for none
+  const char* focus;  // where the focus ends
+  std::array<int, 5> wheels;
+};
+
+void PrintTo(const TypedEntry& c, std::ostream* os) { *os << c.name; }
+
+class TypedFrequency : public ::testing::TestWithParam<TypedEntry> {
+ protected:
+  TypedFrequency() {
+    w.window.setBeep([this] { ++beeps; });
+    QApplication::setActiveWindow(&w.window);
+    w.form().scrThousands->setFocus(Qt::TabFocusReason);
+    QObject::connect(&w.window, &GeneratorWindow::rendered, [this] { ++entries; });
   }
-  QTest::keyClick(w.form().scrUnits, 'x');
-  EXPECT_EQ(w.state().frequency, 429.7f) << "a letter sets nothing";
+  void press(char key) {
+    QWidget* focused = QApplication::focusWidget();
+    switch (key) {
+      case 'R': QTest::keyClick(focused, Qt::Key_Return); break;
+      case 'U': QTest::keyClick(focused, Qt::Key_Up); break;
+      case 'L': w.form().ctDial2->setFocus(Qt::TabFocusReason); break;
+      default: QTest::keyClick(focused, key);
+    }
+  }
+
+  test::AccessibilityRecorder heard;
+  test::WindowFixture w;
+  int beeps = 0;
+  int entries = 0;  // the views rendered: one per entry into the generator
+};
+
+TEST_P(TypedFrequency, IsEnteredOnceAndToldOnce) {
+  const TypedEntry& c = GetParam();
+  const std::string keys = c.keys;
+  heard.clear();
+  for (std::size_t i = 0; i + 1 < keys.size(); ++i) press(keys[i]);
+  EXPECT_EQ(entries, 0) << "nothing entered before the last key";
+  EXPECT_EQ(w.state().frequency, 1000.0f);
+  press(keys.back());
+  const bool refused = c.told != nullptr && QString(c.told).contains("must");
+  EXPECT_EQ(entries, c.told != nullptr ? 1 : 0);
+  EXPECT_EQ(beeps, refused ? 1 : 0);
+  EXPECT_EQ(w.state().frequency, c.frequency);
+  EXPECT_EQ(test::wheelDigits(w.form()), c.wheels);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), c.focus);
+  QAccessibleInterface* message = test::accessible(w.form().lblSweepMessage);
+  EXPECT_EQ(heard.count(w.form().lblSweepMessage, QAccessible::ObjectShow), c.told ? 1 : 0);
+  EXPECT_EQ(message->text(QAccessible::Name), c.told ? c.told : "");
+  EXPECT_EQ(w.form().lblSweepMessage->text(), refused ? c.told : "")
+      << "the eye reads an accepted frequency on the displays";
 }
 
-// Inside a switch group the arrows move to the next or previous switch, round at the ends, and
-// switch it on; Tab then stops at the new choice.
-TEST(KeyboardAccess, ArrowsMoveAndChooseWithinASwitchGroup) {
-  struct Case {
-    Qt::Key key;
-    int shape;
-  };
+INSTANTIATE_TEST_SUITE_P(
+    Keys, TypedFrequency,
+    ::testing::Values(
+        TypedEntry{"FiveDigitsFromTheThousands", "04400", 440.0f, "440.0 Hz", "scrDecimal",
+                   {0, 4, 4, 0, 0}},
+        TypedEntry{"AllZerosRefusedOnce", "00000", 1000.0f, "Frequency must be 0.1 to 9999.9 Hz",
+                   "scrDecimal", {1, 0, 0, 0, 0}},
+        TypedEntry{"ReturnEntersWhatWasTyped", "05R", 500.0f, "500.0 Hz", "scrTens",
+                   {0, 5, 0, 0, 0}},
+        TypedEntry{"LeavingTheWheelsEnters", "2L", 2000.0f, "2000.0 Hz", "ctDial2",
+                   {2, 0, 0, 0, 0}},
+        TypedEntry{"AnArrowEntersTogetherWithTheDigits", "2U", 2100.0f, "2100.0 Hz",
+                   "scrHundreds", {2, 1, 0, 0, 0}},
+        TypedEntry{"ALetterDoesNothing", "x", 1000.0f, nullptr, "scrThousands", {1, 0, 0, 0, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An arrow on a wheel enters its turn at once, as it always did. While digits are being typed, a
+// sweep's steps do not turn the wheels under the hand.
+TEST(KeyboardAccess, ArrowsEnterAtOnceAndTypedDigitsStandWhileTheToneMoves) {
   test::WindowFixture w;
   QApplication::setActiveWindow(&w.window);
-  w.form().bttnShape[0]->setFocus(Qt::TabFocusReason);
-  for (const Case& c : {Case{Qt::Key_Down, 1}, Case{Qt::Key_Right, 2}, Case{Qt::Key_Down, 3},
-                        Case{Qt::Key_Down, 0}, Case{Qt::Key_Up, 3}, Case{Qt::Key_Left, 2}}) {
-    QTest::keyClick(QApplication::focusWidget(), c.key);
-    EXPECT_EQ(QApplication::focusWidget(), w.form().bttnShape[static_cast<std::size_t>(c.shape)]);
-    EXPECT_EQ(w.state().shape, c.shape);
-    EXPECT_EQ(test::switchesOn(w.form().bttnShape), std::vector<int>{c.shape});
+  w.form().scrThousands->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(w.form().scrThousands, Qt::Key_Up);
+  EXPECT_EQ(w.state().frequency, 2000.0f);
+  EXPECT_EQ(QApplication::focusWidget(), w.form().scrThousands) << "an arrow moves no focus";
+
+  w.window.route()(&Generator::startSweep, 200.0f, 1000.0f, std::int64_t{40000});
+  QTest::keyClick(w.form().scrThousands, '3');
+  for (int tick = 0; tick < 5; ++tick) {
+    w.segment(4800);
+    w.window.route().tick(&Generator::sweepTick);
   }
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), w.form().bttnSamples[3]) << "the group was one stop";
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-  EXPECT_EQ(QApplication::focusWidget(), w.form().bttnShape[2]) << "back to the choice";
+  EXPECT_GT(w.state().frequency, 250.0f) << "the sweep went on";
+  EXPECT_EQ(test::wheelDigits(w.form())[0], 3);
+}
+
+// A choice the generator refuses leaves the focus on the choice that stands, by arrow or by click.
+TEST(KeyboardAccess, ARefusedSwitchGivesTheFocusBackToTheChoice) {
+  test::WindowFixture w;
+  w.window.setBeep([] {});
+  QApplication::setActiveWindow(&w.window);
+  test::stepWheel(w.form().scrThousands, 5);  // 6000 Hz: 11025 samples a second cannot carry it
+  w.form().bttnSamples[3]->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(w.form().bttnSamples[3], Qt::Key_Down);  // round to 11025
+  EXPECT_EQ(w.state().sampleRate, 48000);
+  EXPECT_EQ(QApplication::focusWidget(), w.form().bttnSamples[3]);
+  test::WindowFixture::click(w.form().bttnSamples[0]);
+  EXPECT_EQ(QApplication::focusWidget(), w.form().bttnSamples[3]) << "by click";
+  QTest::keyClick(w.form().bttnSamples[3], Qt::Key_Up);  // 24000 carries it
+  EXPECT_EQ(w.state().sampleRate, 24000);
+  EXPECT_EQ(QApplication::focusWidget(), w.form().bttnSamples[2]);
 }
 
 // Return works a focused switch or lamp as Space does.

@@ -5,6 +5,7 @@
 #include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <set>
@@ -137,14 +138,48 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"Command2", QAccessible::Button, "Reset playback rate", nullptr},
         Reading{"hscMod", QAccessible::ScrollBar, "Amplitude modulation", "0"},
         Reading{"picOsc", QAccessible::Graphic, "Oscilloscope", nullptr},
-        Reading{"Frame8", QAccessible::Grouping, "Wobbulation", nullptr},
-        Reading{"Frame3", QAccessible::Grouping, "Chop", nullptr},
+        // An effect's frame leaves its name to the effect's switch; a switch group's frame says
+        // what the group sets.
+        Reading{"Frame8", QAccessible::Grouping, "", nullptr},
+        Reading{"Frame3", QAccessible::Grouping, "", nullptr},
+        Reading{"fraMod", QAccessible::Grouping, "", nullptr},
+        Reading{"fraOsc", QAccessible::Grouping, "", nullptr},
+        Reading{"Frame1", QAccessible::Grouping, "Sample rate, samples per second", nullptr},
         Reading{"Frame4", QAccessible::Client, "Digital Selector", nullptr}),
     [](const auto& info) {
       std::string name = info.param.control;
       std::erase_if(name, [](char c) { return c == '(' || c == ')'; });
       return name;
     });
+
+// Along the way from the window to any control, each name is heard once: a switch group's frame
+// says what the group sets, and its switches say it again at no arrow press; an effect is named
+// by its switch or its control, not again by its frame.
+TEST_F(ScreenReader, HearsEachNameOnceOnTheWayToAControl) {
+  for (QAccessibleInterface* iface : tree()) {
+    if (!iface->state().focusable) continue;
+    std::set<QString> onTheWay;
+    for (QAccessibleInterface* at = iface; at != nullptr && at->object() != &w.window;
+         at = at->parent()) {
+      // A description that repeats its own control's name is not spoken again.
+      std::set<QString> said = {at->text(QAccessible::Name).toLower(),
+                                at->text(QAccessible::Description).toLower()};
+      said.erase(QString());
+      for (const QString& text : said) {
+        EXPECT_TRUE(onTheWay.insert(text).second)
+            << nameOf(iface).toStdString() << " hears \"" << text.toStdString() << "\" twice";
+      }
+    }
+  }
+  for (const auto group : w.form().switchGroups()) {
+    for (kySwitch* key : group) {
+      EXPECT_EQ(accessible(key)->text(QAccessible::Description), "")
+          << key->objectName().toStdString();
+      EXPECT_TRUE(accessible(key)->relations(QAccessible::Label).isEmpty())
+          << key->objectName().toStdString() << " is labelled by its frame";
+    }
+  }
+}
 
 TEST_F(ScreenReader, SwitchesAndLampsAreCheckedAsShown) {
   const std::set<QString> on = {"bttnShape(0)", "bttnSamples(3)", "bttnBuffer(2)", "bttnDB(0)",
@@ -273,21 +308,30 @@ TEST_F(ScreenReader, HearsTheDisplaysChangeByHandNotBySweepSteps) {
 }
 
 // A refusal is a notification that appears with its reason, each time, also when the same reason
-// comes again; the message going at the next input is not announced.
+// comes again; the message going at the next input is not announced. With no message the line is
+// not in the tree at all.
 TEST_F(ScreenReader, HearsARefusalAsANotification) {
+  const auto inTree = [this] {
+    return std::ranges::any_of(tree(), [this](QAccessibleInterface* iface) {
+      return iface->object() == w.form().lblSweepMessage;
+    });
+  };
   QAccessibleInterface* message = of("lblSweepMessage");
   EXPECT_EQ(message->role(), QAccessible::Notification);
+  EXPECT_FALSE(inTree()) << "no empty message";
   for (int time = 1; time <= 2; ++time) {
     heard.clear();
     QTest::keyClick(w.form().scrThousands, Qt::Key_Down);  // 1000.0 Hz would become 0.0 Hz
     EXPECT_EQ(message->text(QAccessible::Name), "Frequency must be 0.1 to 9999.9 Hz");
     EXPECT_EQ(heard.count(w.form().lblSweepMessage, QAccessible::ObjectShow), 1) << time;
     EXPECT_EQ(w.state().frequency, 1000.0f);
+    EXPECT_TRUE(inTree());
   }
   heard.clear();
   test::WindowFixture::click(w.form().bttnShape[1]);
   EXPECT_EQ(message->text(QAccessible::Name), "");
   EXPECT_EQ(heard.count(w.form().lblSweepMessage, QAccessible::ObjectShow), 0);
+  EXPECT_FALSE(inTree());
 }
 
 // A sweep's end is a notification with the frequency it reached, heard once wherever the focus
