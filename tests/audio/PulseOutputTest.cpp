@@ -76,10 +76,11 @@ std::string output(const std::string& command) {
   return text;
 }
 
-// The latency, in milliseconds, that the server drives its sink at while the program's stream
-// plays, as `pactl` shows it: PulseAudio's configured latency of the sink, or the quantum
-// PipeWire runs the stream's node at (its node.latency, frames over rate); -1 when not shown.
-double drivenLatencyMs() {
+// The latency, in milliseconds, that the server drives the sink named `sink` at while the
+// program's stream plays, as `pactl` shows it: PulseAudio's configured latency of the sink, or
+// the quantum PipeWire runs the stream's node at (its node.latency, frames over rate); -1 when
+// not shown.
+double drivenLatencyMs(const std::string& sink = "test") {
   std::smatch found;
   if (onPipeWire()) {
     const std::string inputs = output("pactl list sink-inputs");
@@ -88,7 +89,7 @@ double drivenLatencyMs() {
     return 1000.0 * std::stod(found[1]) / std::stod(found[2]);
   }
   const std::string sinks = output("pactl list sinks");
-  static const std::regex configured(R"(configured (\d+) usec)");
+  const std::regex configured("Name: " + sink + R"(\n[^]*?configured (\d+) usec)");
   if (!std::regex_search(sinks, found, configured)) return -1.0;
   return std::stod(found[1]) / 1000.0;
 }
@@ -235,7 +236,8 @@ TEST_F(PulseOutputTest, OffCorksAndOnUncorksTheSameStream) {
 }
 
 // A sink at 44100 Hz gets a stream at 44100 Hz: the server resamples nothing, the mixer's own
-// interpolation is the only one, and the tone stays on pitch and level.
+// interpolation is the only one, the tone stays on pitch and level, and the latency asked for
+// holds at that rate.
 TEST_F(PulseOutputTest, TheStreamTakesTheSinksOwnRate) {
   ASSERT_EQ(std::system("pactl load-module module-null-sink sink_name=cd rate=44100 "
                         "format=float32le channels=1 channel_map=mono >/dev/null && "
@@ -251,6 +253,7 @@ TEST_F(PulseOutputTest, TheStreamTakesTheSinksOwnRate) {
   std::this_thread::sleep_for(300ms);
   const std::vector<float> heard = recordServer(3 * 44100, 44100, "cd.monitor");
   const std::string inputs = output("pactl list sink-inputs");
+  const double latency = drivenLatencyMs("cd");
   buffer.reset();
   device.reset();
   EXPECT_EQ(std::system("pactl set-default-sink test"), 0);
@@ -260,6 +263,9 @@ TEST_F(PulseOutputTest, TheStreamTakesTheSinksOwnRate) {
 
   EXPECT_NE(inputs.find("Sample Specification: float32le 1ch 44100Hz"), std::string::npos)
       << inputs;
+  // The buffer is sized in time at the rate the stream got: 48000/s worth of bytes would hold
+  // 9 % more at 44100/s.
+  EXPECT_NEAR(latency, PulseOutput::kSinkLatencyMs, 0.5) << inputs;
   ASSERT_EQ(heard.size(), 3u * 44100);
   const std::span<const float> steady = std::span<const float>(heard).subspan(44100 / 2);
   EXPECT_NEAR(test::measurePitch(steady, 44100, 1000.0), 1000.0, 1000.0 * 1e-6);
