@@ -326,7 +326,43 @@ TEST_F(PulseOutputTest, AStoppedServerHoldsNothingUp) {
   kill(soundServer(), SIGCONT);
 }
 
-TEST_F(PulseOutputTest, AServerThatEndsIsALostOutput) {
+// What the process writes to its standard error (the sound libraries' own messages) while one
+// lives.
+class StderrCapture {
+ public:
+  StderrCapture() : file_(std::tmpfile()) {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    dup2(fileno(file_), STDERR_FILENO);
+  }
+  ~StderrCapture() {
+    restore();
+    std::fclose(file_);
+  }
+  std::string text() {
+    restore();
+    std::rewind(file_);
+    std::string written;
+    for (int c; (c = std::fgetc(file_)) != EOF;) written += static_cast<char>(c);
+    return written;
+  }
+
+ private:
+  void restore() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+    saved_ = -1;
+  }
+  std::FILE* file_;
+  int saved_ = -1;
+};
+
+// A server that ends loses the output; the output then waits for that server, trying again
+// at every look of the window's watch, and none of those tries writes to standard error (no
+// other output's library probing for a sound card meanwhile).
+TEST_F(PulseOutputTest, AServerThatEndsIsALostOutputWaitedForQuietly) {
   auto device = SoundDevice::openDefault();
   auto buffer = playTone(*device);
   ASSERT_FALSE(device->outputLost());
@@ -337,6 +373,21 @@ TEST_F(PulseOutputTest, AServerThatEndsIsALostOutput) {
     lost = device->outputLost();
   }
   EXPECT_TRUE(lost);
+
+  StderrCapture written;
+  for (int look = 0; look < 4; ++look) {
+    device->reopen();
+    while (device->opening()) {
+      std::this_thread::sleep_for(20ms);
+      try {
+        device->finishOpening();
+      } catch (const SoundDeviceError&) {
+      }
+    }
+    EXPECT_TRUE(device->outputLost()) << "an output opened with no server to take it";
+    std::this_thread::sleep_for(500ms);
+  }
+  EXPECT_EQ(written.text(), "");
 }
 
 }  // namespace
