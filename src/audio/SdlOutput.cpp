@@ -22,6 +22,28 @@ namespace {
 constexpr int kWantedRate = 48000;
 constexpr Uint16 kWantedPeriod = 512;
 
+// SDL's PulseAudio driver (on PulseAudio or PipeWire's Pulse service) makes the server's buffer
+// exactly one period (SdlOutput::kServerPeriodMs) long and leaves the request size to the server, which takes a quarter of
+// it and drives the sink at another quarter: with 512 frames the server wakes every 2.7 ms, and
+// a thread 8 ms late runs the stream dry. There the period is this long instead: a change
+// waits half a period on average for the next render and then a period for the buffer ahead of
+// it, 60 ms in all as through the direct output, with the sink at 10 ms.
+
+// Frames of each period to ask for: what suits the driver SDL picked, at `rate`.
+Uint16 periodFor(int rate) {
+  const char* driver = SDL_GetCurrentAudioDriver();
+  if (driver == nullptr || std::strcmp(driver, "pulseaudio") != 0) return kWantedPeriod;
+  return static_cast<Uint16>(std::min(rate * SdlOutput::kServerPeriodMs / 1000, 65535));
+}
+
+// The rate to ask for: the default device's own where the driver tells it (SDL's PulseAudio
+// driver takes any rate and leaves the server to resample it to the sink's), else kWantedRate.
+int rateToAsk() {
+  SDL_AudioSpec own{};
+  if (SDL_GetDefaultAudioInfo(nullptr, &own, 0) == 0 && own.freq > 0) return own.freq;
+  return kWantedRate;
+}
+
 std::string sdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
 
 // SDL reads its hints when it connects to the sound server, so they are given before the audio
@@ -44,10 +66,10 @@ SdlOutput::SdlOutput() {
     throw SoundDeviceError(sdlError("the audio system could not start"));
   }
   SDL_AudioSpec wanted{};
-  wanted.freq = kWantedRate;
+  wanted.freq = rateToAsk();
   wanted.format = AUDIO_F32SYS;
   wanted.channels = 1;
-  wanted.samples = kWantedPeriod;
+  wanted.samples = periodFor(wanted.freq);
   wanted.callback = renderCallback;
   wanted.userdata = feed_.get();
   SDL_AudioSpec obtained{};

@@ -1,9 +1,10 @@
 #pragma once
 // A sound output opened through SDL's audio subsystem: whichever driver SDL picks or the user
 // names (SDL_AUDIODRIVER: ALSA, PulseAudio, PipeWire, JACK, and the dummy and disk drivers
-// that tests listen through). It asks for 48000 Hz float32 in periods of 512 frames and takes
-// whatever rate and channel count the device offers instead. The stream is named for the
-// sound server (see the constructor). Threads as in AudioOutput.
+// that tests listen through). It asks for float32 at the default device's own rate where the
+// driver tells it, else 48000 Hz, in periods of 512 frames (through a sound server, 40 ms:
+// see SdlOutput.cpp), and takes whatever rate and channel count the device offers instead.
+// The stream is named for the sound server (see the constructor). Threads as in AudioOutput.
 
 #include <memory>
 
@@ -26,6 +27,9 @@ class SdlOutput final : public AudioOutput {
   // the destructor has returned.
   ~SdlOutput() override;
   static constexpr int kCloseDeadlineMs = 300;
+  // The period through SDL's PulseAudio driver, which makes the server's buffer one period
+  // long (see SdlOutput.cpp).
+  static constexpr int kServerPeriodMs = 40;
 
   int rate() const override { return rate_; }
   int channels() const override { return channels_; }

@@ -30,6 +30,7 @@
 #include "SoundServerUnderTest.h"
 #include "ThreadSignals.h"
 #include "audio/RealtimePriority.h"
+#include "audio/SdlOutput.h"
 #include "audio/SoundBuffer.h"
 #include "audio/SoundDevice.h"
 
@@ -58,6 +59,30 @@ std::vector<float> recordServer(int frames, std::uint32_t rate = 48000,
   }
   pa_simple_free(recorder);
   return recorded;
+}
+
+// Whether a capture holds a run of exact zeros: on this busy machine, a sink the server was
+// late to render (the tone itself never rests on zero for long).
+bool hasDropout(std::span<const float> heard) {
+  constexpr int kLongestQuiet = 32;
+  int quiet = 0;
+  for (const float sample : heard) {
+    quiet = sample == 0.0f ? quiet + 1 : 0;
+    if (quiet >= kLongestQuiet) return true;
+  }
+  return false;
+}
+
+// What a sink plays, as recordServer, taken again (up to three times in all) while the capture
+// has a dropout: for tests of pitch and level, which dropouts would hide; the benchmarks and
+// the underrun count judge dropouts.
+std::vector<float> recordSteady(int frames, std::uint32_t rate = 48000,
+                                const char* monitor = "@DEFAULT_MONITOR@") {
+  std::vector<float> heard = recordServer(frames, rate, monitor);
+  for (int again = 0; again < 2 && hasDropout(heard); ++again) {
+    heard = recordServer(frames, rate, monitor);
+  }
+  return heard;
 }
 
 bool onPipeWire() {
@@ -143,7 +168,7 @@ TEST_F(PulseOutputTest, TheServerReceivesTheTone) {
   EXPECT_EQ(device->outputId(), 0u) << "the output went through SDL, not straight to the server";
   auto buffer = playTone(*device);
   std::this_thread::sleep_for(300ms);
-  const std::vector<float> heard = recordServer(48000);
+  const std::vector<float> heard = recordSteady(48000);
   const std::uint64_t underruns = device->outputUnderruns();
   buffer.reset();
 
@@ -235,14 +260,29 @@ TEST_F(PulseOutputTest, OffCorksAndOnUncorksTheSameStream) {
   EXPECT_EQ(listedStream().index, stream) << "the same stream throughout";
 }
 
+// An output through the server: the direct one, or SDL's PulseAudio driver (the fallback's
+// way to a Pulse server), and the latency each has the server drive its sink at.
+struct ServerOutput {
+  const char* sdlDriver;  // none: the direct output
+  double sinkLatencyMs;
+};
+
+const ServerOutput kServerOutputs[] = {
+    {nullptr, PulseOutput::kSinkLatencyMs},
+    // SDL's driver makes the server's buffer one period; the server requests a quarter of it
+    // and drives the sink at another quarter.
+    {"pulseaudio", SdlOutput::kServerPeriodMs / 4.0},
+};
+
 // A sink at 44100 Hz gets a stream at 44100 Hz: the server resamples nothing, the mixer's own
 // interpolation is the only one, the tone stays on pitch and level, and the latency asked for
 // holds at that rate.
-TEST_F(PulseOutputTest, TheStreamTakesTheSinksOwnRate) {
-  ASSERT_EQ(std::system("pactl load-module module-null-sink sink_name=cd rate=44100 "
-                        "format=float32le channels=1 channel_map=mono >/dev/null && "
-                        "pactl set-default-sink cd"),
-            0);
+void expectTheSinksOwnRate(const ServerOutput& way) {
+  const std::string sink = output("pactl load-module module-null-sink sink_name=cd rate=44100 "
+                                  "format=float32le channels=1 channel_map=mono "
+                                  "sink_properties=device.description=cd");
+  ASSERT_FALSE(sink.empty());
+  ASSERT_EQ(std::system("pactl set-default-sink cd"), 0);
   // PipeWire runs its whole graph at one rate, 48000 Hz unless told otherwise.
   if (onPipeWire()) {
     ASSERT_EQ(std::system("pw-metadata -n settings 0 clock.force-rate 44100 >/dev/null"), 0);
@@ -251,12 +291,12 @@ TEST_F(PulseOutputTest, TheStreamTakesTheSinksOwnRate) {
   EXPECT_EQ(device->outputRate(), 44100);
   auto buffer = playTone(*device);
   std::this_thread::sleep_for(300ms);
-  const std::vector<float> heard = recordServer(3 * 44100, 44100, "cd.monitor");
+  const std::vector<float> heard = recordSteady(3 * 44100, 44100, "cd.monitor");
   const std::string inputs = output("pactl list sink-inputs");
   const double latency = drivenLatencyMs("cd");
   buffer.reset();
   device.reset();
-  EXPECT_EQ(std::system("pactl set-default-sink test"), 0);
+  EXPECT_EQ(std::system(("pactl set-default-sink test && pactl unload-module " + sink).c_str()), 0);
   if (onPipeWire()) {
     EXPECT_EQ(std::system("pw-metadata -n settings 0 clock.force-rate 0 >/dev/null"), 0);
   }
@@ -265,13 +305,22 @@ TEST_F(PulseOutputTest, TheStreamTakesTheSinksOwnRate) {
       << inputs;
   // The buffer is sized in time at the rate the stream got: 48000/s worth of bytes would hold
   // 9 % more at 44100/s.
-  EXPECT_NEAR(latency, PulseOutput::kSinkLatencyMs, 0.5) << inputs;
+  EXPECT_NEAR(latency, way.sinkLatencyMs, 0.5) << inputs;
   ASSERT_EQ(heard.size(), 3u * 44100);
   const std::span<const float> steady = std::span<const float>(heard).subspan(44100 / 2);
   EXPECT_NEAR(test::measurePitch(steady, 44100, 1000.0), 1000.0, 1000.0 * 1e-6);
   for (std::size_t at = 0; at + 4410 <= steady.size(); at += 4410) {
     EXPECT_NEAR(test::amplitudeAt(steady.subspan(at, 4410), 44100, 1000.0), 0.5, 0.005)
         << "at " << at << " of the steady tone";
+  }
+}
+
+TEST_F(PulseOutputTest, TheStreamTakesTheSinksOwnRate) {
+  for (const ServerOutput& way : kServerOutputs) {
+    SCOPED_TRACE(way.sdlDriver ? way.sdlDriver : "the direct output");
+    if (way.sdlDriver != nullptr) setenv("SDL_AUDIODRIVER", way.sdlDriver, 1);
+    expectTheSinksOwnRate(way);
+    unsetenv("SDL_AUDIODRIVER");
   }
 }
 
