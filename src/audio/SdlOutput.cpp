@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "audio/Mixer.h"
+#include "audio/RealtimePriority.h"
 #include "audio/StreamNames.h"
 #include "common/StopSignalsBlocked.h"
 
@@ -28,6 +29,14 @@ constexpr Uint16 kWantedPeriod = 512;
 // a thread 8 ms late runs the stream dry. There the period is this long instead: a change
 // waits half a period on average for the next render and then a period for the buffer ahead of
 // it, 60 ms in all as through the direct output, with the sink at 10 ms.
+
+// Whether SDL's audio thread plays to a device, where it should render at real-time priority:
+// not for the file and null drivers, whose thread renders as fast as it may and must not take a
+// core from the rest of the system.
+bool playsToADevice() {
+  const char* driver = SDL_GetCurrentAudioDriver();
+  return driver != nullptr && std::strcmp(driver, "disk") != 0 && std::strcmp(driver, "dummy") != 0;
+}
 
 // Frames of each period to ask for: what suits the driver SDL picked, at `rate`.
 Uint16 periodFor(int rate) {
@@ -65,6 +74,7 @@ SdlOutput::SdlOutput() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
     throw SoundDeviceError(sdlError("the audio system could not start"));
   }
+  feed_->raiseOnFirstCall = playsToADevice();
   SDL_AudioSpec wanted{};
   wanted.freq = rateToAsk();
   wanted.format = AUDIO_F32SYS;
@@ -128,8 +138,15 @@ bool SdlOutput::closeWithinDeadline() {
   return closed;
 }
 
-void SdlOutput::renderCallback(void* feed, unsigned char* stream, int bytes) {
-  Mixer* mixer = static_cast<Feed*>(feed)->mixer;
+void SdlOutput::renderCallback(void* userdata, unsigned char* stream, int bytes) {
+  Feed& feed = *static_cast<Feed*>(userdata);
+  // SDL's own "time critical" priority on Linux is a nice value, or real time only through
+  // rtkit; a desktop that grants real-time scheduling directly is asked once, from this thread.
+  if (feed.raiseOnFirstCall) {
+    feed.raiseOnFirstCall = false;
+    raiseToRealtime();
+  }
+  Mixer* mixer = feed.mixer;
   if (mixer == nullptr) {
     std::memset(stream, 0, static_cast<std::size_t>(bytes));
     return;

@@ -44,6 +44,8 @@ class SdlOutput final : public AudioOutput {
   // left to close after the output is gone. Written only under SDL's lock of the device.
   struct Feed {
     Mixer* mixer = nullptr;  // none: silence
+    // Set before the device starts; the audio thread clears it once it has asked.
+    bool raiseOnFirstCall = false;
   };
   static void renderCallback(void* feed, unsigned char* stream, int bytes);
   // Closes the device on a thread of its own; true when that has ended within the deadline.

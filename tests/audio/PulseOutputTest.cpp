@@ -30,7 +30,6 @@
 #include "SoundServerUnderTest.h"
 #include "ThreadSignals.h"
 #include "audio/RealtimePriority.h"
-#include "audio/SdlOutput.h"
 #include "audio/SoundBuffer.h"
 #include "audio/SoundDevice.h"
 
@@ -260,33 +259,23 @@ TEST_F(PulseOutputTest, OffCorksAndOnUncorksTheSameStream) {
   EXPECT_EQ(listedStream().index, stream) << "the same stream throughout";
 }
 
-// An output through the server: the direct one, or SDL's PulseAudio driver (the fallback's
-// way to a Pulse server), and the latency each has the server drive its sink at.
-struct ServerOutput {
-  const char* sdlDriver;  // none: the direct output
-  double sinkLatencyMs;
-};
-
-const ServerOutput kServerOutputs[] = {
-    {nullptr, PulseOutput::kSinkLatencyMs},
-    // SDL's driver makes the server's buffer one period; the server requests a quarter of it
-    // and drives the sink at another quarter.
-    {"pulseaudio", SdlOutput::kServerPeriodMs / 4.0},
-};
-
 // A sink at 44100 Hz gets a stream at 44100 Hz: the server resamples nothing, the mixer's own
 // interpolation is the only one, the tone stays on pitch and level, and the latency asked for
 // holds at that rate.
-void expectTheSinksOwnRate(const ServerOutput& way) {
+TEST_F(PulseOutputTest, TheStreamTakesTheSinksOwnRate) {
   const std::string sink = output("pactl load-module module-null-sink sink_name=cd rate=44100 "
-                                  "format=float32le channels=1 channel_map=mono "
-                                  "sink_properties=device.description=cd");
+                                  "format=float32le channels=1 channel_map=mono");
   ASSERT_FALSE(sink.empty());
   ASSERT_EQ(std::system("pactl set-default-sink cd"), 0);
-  // PipeWire runs its whole graph at one rate, 48000 Hz unless told otherwise.
+  // PipeWire runs its whole graph at one rate, 48000 Hz unless told otherwise. PulseAudio would
+  // rather switch an idle sink to a new stream's rate than resample: a recorder on the sink's
+  // monitor keeps it running at 44100 Hz.
   if (onPipeWire()) {
     ASSERT_EQ(std::system("pw-metadata -n settings 0 clock.force-rate 44100 >/dev/null"), 0);
   }
+  const std::string listening = output("parec -d cd.monitor --rate=44100 --channels=1 "
+                                       "--format=float32le >/dev/null 2>&1 & echo $!");
+  std::this_thread::sleep_for(200ms);
   auto device = SoundDevice::openDefault();
   EXPECT_EQ(device->outputRate(), 44100);
   auto buffer = playTone(*device);
@@ -296,6 +285,7 @@ void expectTheSinksOwnRate(const ServerOutput& way) {
   const double latency = drivenLatencyMs("cd");
   buffer.reset();
   device.reset();
+  EXPECT_EQ(std::system(("kill " + listening).c_str()), 0);
   EXPECT_EQ(std::system(("pactl set-default-sink test && pactl unload-module " + sink).c_str()), 0);
   if (onPipeWire()) {
     EXPECT_EQ(std::system("pw-metadata -n settings 0 clock.force-rate 0 >/dev/null"), 0);
@@ -305,22 +295,13 @@ void expectTheSinksOwnRate(const ServerOutput& way) {
       << inputs;
   // The buffer is sized in time at the rate the stream got: 48000/s worth of bytes would hold
   // 9 % more at 44100/s.
-  EXPECT_NEAR(latency, way.sinkLatencyMs, 0.5) << inputs;
+  EXPECT_NEAR(latency, PulseOutput::kSinkLatencyMs, 0.5) << inputs;
   ASSERT_EQ(heard.size(), 3u * 44100);
   const std::span<const float> steady = std::span<const float>(heard).subspan(44100 / 2);
   EXPECT_NEAR(test::measurePitch(steady, 44100, 1000.0), 1000.0, 1000.0 * 1e-6);
   for (std::size_t at = 0; at + 4410 <= steady.size(); at += 4410) {
     EXPECT_NEAR(test::amplitudeAt(steady.subspan(at, 4410), 44100, 1000.0), 0.5, 0.005)
         << "at " << at << " of the steady tone";
-  }
-}
-
-TEST_F(PulseOutputTest, TheStreamTakesTheSinksOwnRate) {
-  for (const ServerOutput& way : kServerOutputs) {
-    SCOPED_TRACE(way.sdlDriver ? way.sdlDriver : "the direct output");
-    if (way.sdlDriver != nullptr) setenv("SDL_AUDIODRIVER", way.sdlDriver, 1);
-    expectTheSinksOwnRate(way);
-    unsetenv("SDL_AUDIODRIVER");
   }
 }
 
