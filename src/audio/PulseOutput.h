@@ -95,7 +95,9 @@ class PulseOutput final : public AudioOutput {
   // Throws SoundDeviceError: what failed and the server's reason.
   [[noreturn]] void fail(const char* what);
   void connectStream();
+  // With the loop locked: asks the server for `attributes` and waits for its answer, as await.
   void resize(const pa_buffer_attr& attributes);
+  // Wakes the thread that waits for an answer.
   static void onAnswer(pa_stream* stream, int success, void* self);
   void close() noexcept;
 

@@ -23,13 +23,6 @@ namespace {
 constexpr int kWantedRate = 48000;
 constexpr Uint16 kWantedPeriod = 512;
 
-// SDL's PulseAudio driver (on PulseAudio or PipeWire's Pulse service) makes the server's buffer
-// exactly one period (SdlOutput::kServerPeriodMs) long and leaves the request size to the server, which takes a quarter of
-// it and drives the sink at another quarter: with 512 frames the server wakes every 2.7 ms, and
-// a thread 8 ms late runs the stream dry. There the period is this long instead: a change
-// waits half a period on average for the next render and then a period for the buffer ahead of
-// it, 60 ms in all as through the direct output, with the sink at 10 ms.
-
 // Whether SDL's audio thread plays to a device, where it should render at real-time priority:
 // not for the file and null drivers, whose thread renders as fast as it may and must not take a
 // core from the rest of the system.
@@ -38,7 +31,13 @@ bool playsToADevice() {
   return driver != nullptr && std::strcmp(driver, "disk") != 0 && std::strcmp(driver, "dummy") != 0;
 }
 
-// Frames of each period to ask for: what suits the driver SDL picked, at `rate`.
+// Frames of each period to ask for: what suits the driver SDL picked, at `rate`. SDL's
+// PulseAudio driver (on PulseAudio or PipeWire's Pulse service) makes the server's buffer
+// exactly one period long and leaves the request size to the server, which takes a quarter of
+// it and drives the sink at another quarter: with 512 frames the server wakes every 2.7 ms, and
+// a thread 8 ms late runs the stream dry. There the period is SdlOutput::kServerPeriodMs: a
+// change waits half a period on average for the next render and then a period for the buffer
+// ahead of it, 60 ms in all as through the direct output, with the sink at 10 ms.
 Uint16 periodFor(int rate) {
   const char* driver = SDL_GetCurrentAudioDriver();
   if (driver == nullptr || std::strcmp(driver, "pulseaudio") != 0) return kWantedPeriod;

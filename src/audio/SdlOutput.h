@@ -4,7 +4,9 @@
 // that tests listen through). It asks for float32 at the default device's own rate where the
 // driver tells it, else 48000 Hz, in periods of 512 frames (through a sound server, 40 ms:
 // see SdlOutput.cpp), and takes whatever rate and channel count the device offers instead.
-// The stream is named for the sound server (see the constructor). Threads as in AudioOutput.
+// The stream is named for the sound server (see the constructor). Threads as in AudioOutput;
+// where it plays to a device (not SDL's file or null driver), SDL's audio thread asks for
+// real-time scheduling at its first call (raiseToRealtime).
 
 #include <memory>
 
