@@ -3,6 +3,7 @@
 #include <pulse/pulseaudio.h>
 
 #include <chrono>
+#include <memory>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -36,9 +37,22 @@ pa_proplist* streamProperties() {
   return properties;
 }
 
-std::uint32_t bytesFor(int milliseconds) {
+std::uint32_t bytesFor(int milliseconds, const pa_sample_spec& spec) {
   return static_cast<std::uint32_t>(pa_usec_to_bytes(static_cast<pa_usec_t>(milliseconds) * 1000,
-                                                     &kSpec));
+                                                     &spec));
+}
+
+// The stream's buffer at the latency and request size asked for, in bytes of `spec`; the
+// rest is the server's choice.
+pa_buffer_attr bufferAttributes(const pa_sample_spec& spec) {
+  const auto unset = static_cast<std::uint32_t>(-1);
+  pa_buffer_attr attributes{};
+  attributes.maxlength = unset;
+  attributes.tlength = bytesFor(PulseOutput::kLatencyMs, spec);
+  attributes.prebuf = unset;
+  attributes.minreq = bytesFor(PulseOutput::kRequestMs, spec);
+  attributes.fragsize = unset;
+  return attributes;
 }
 
 bool gone(pa_context_state_t state) {
@@ -110,13 +124,7 @@ void PulseOutput::connectStream() {
   pa_stream_set_underflow_callback(stream_, onUnderflow, this);
   pa_stream_set_event_callback(stream_, onEvent, this);
   pa_stream_set_suspended_callback(stream_, onSuspended, this);
-  const std::uint32_t unset = static_cast<std::uint32_t>(-1);
-  pa_buffer_attr attributes{};
-  attributes.maxlength = unset;
-  attributes.tlength = bytesFor(kLatencyMs);
-  attributes.prebuf = unset;
-  attributes.minreq = bytesFor(kRequestMs);
-  attributes.fragsize = unset;
+  const pa_buffer_attr attributes = bufferAttributes(kSpec);
   // The latency asked for is the whole way to the speaker, not only the stream's own buffer;
   // the stream takes the sink's own rate, so that the only resampling is the mixer's.
   const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_FIX_RATE |
@@ -129,7 +137,27 @@ void PulseOutput::connectStream() {
     if (state == PA_STREAM_READY) return Progress::Ready;
     return gone(state) ? Progress::Failed : Progress::Pending;
   });
-  rate_ = static_cast<int>(pa_stream_get_sample_spec(stream_)->rate);
+  const pa_sample_spec granted = *pa_stream_get_sample_spec(stream_);
+  rate_ = static_cast<int>(granted.rate);
+  // The buffer was sized in bytes of the rate asked for, before the sink's was known: at
+  // another rate the same bytes would hold another length of time.
+  if (granted.rate != kSpec.rate) resize(bufferAttributes(granted));
+}
+
+// With the loop locked: asks the server for `attributes` and waits for its answer.
+void PulseOutput::resize(const pa_buffer_attr& attributes) {
+  const std::unique_ptr<pa_operation, void (*)(pa_operation*)> resizing(
+      pa_stream_set_buffer_attr(stream_, &attributes, onAnswer, this), pa_operation_unref);
+  if (!resizing) fail("the PulseAudio stream could not be sized");
+  await("the PulseAudio stream could not be sized", [&resizing] {
+    const pa_operation_state_t state = pa_operation_get_state(resizing.get());
+    if (state == PA_OPERATION_DONE) return Progress::Ready;
+    return state == PA_OPERATION_CANCELLED ? Progress::Failed : Progress::Pending;
+  });
+}
+
+void PulseOutput::onAnswer(pa_stream*, int, void* self) {
+  pa_threaded_mainloop_signal(static_cast<PulseOutput*>(self)->loop_, 0);
 }
 
 void PulseOutput::start(Mixer& mixer) {

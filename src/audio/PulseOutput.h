@@ -20,6 +20,7 @@ struct pa_mainloop_api;
 struct pa_time_event;
 struct pa_defer_event;
 struct pa_proplist;
+struct pa_buffer_attr;
 struct timeval;
 
 namespace vexa {
@@ -94,6 +95,10 @@ class PulseOutput final : public AudioOutput {
   // Throws SoundDeviceError: what failed and the server's reason.
   [[noreturn]] void fail(const char* what);
   void connectStream();
+  // With the loop locked: asks the server for `attributes` and waits for its answer, as await.
+  void resize(const pa_buffer_attr& attributes);
+  // Wakes the thread that waits for an answer.
+  static void onAnswer(pa_stream* stream, int success, void* self);
   void close() noexcept;
 
   pa_threaded_mainloop* loop_ = nullptr;

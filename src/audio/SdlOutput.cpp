@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "audio/Mixer.h"
+#include "audio/RealtimePriority.h"
 #include "audio/StreamNames.h"
 #include "common/StopSignalsBlocked.h"
 
@@ -21,6 +22,35 @@ namespace {
 
 constexpr int kWantedRate = 48000;
 constexpr Uint16 kWantedPeriod = 512;
+
+// Whether SDL's audio thread plays to a device, where it should render at real-time priority:
+// not for the file and null drivers, whose thread renders as fast as it may and must not take a
+// core from the rest of the system.
+bool playsToADevice() {
+  const char* driver = SDL_GetCurrentAudioDriver();
+  return driver != nullptr && std::strcmp(driver, "disk") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
+// Frames of each period to ask for: what suits the driver SDL picked, at `rate`. SDL's
+// PulseAudio driver (on PulseAudio or PipeWire's Pulse service) makes the server's buffer
+// exactly one period long and leaves the request size to the server, which takes a quarter of
+// it and drives the sink at another quarter: with 512 frames the server wakes every 2.7 ms, and
+// a thread 8 ms late runs the stream dry. There the period is SdlOutput::kServerPeriodMs: a
+// change waits half a period on average for the next render and then a period for the buffer
+// ahead of it, 60 ms in all as through the direct output, with the sink at 10 ms.
+Uint16 periodFor(int rate) {
+  const char* driver = SDL_GetCurrentAudioDriver();
+  if (driver == nullptr || std::strcmp(driver, "pulseaudio") != 0) return kWantedPeriod;
+  return static_cast<Uint16>(std::min(rate * SdlOutput::kServerPeriodMs / 1000, 65535));
+}
+
+// The rate to ask for: the default device's own where the driver tells it (SDL's PulseAudio
+// driver takes any rate and leaves the server to resample it to the sink's), else kWantedRate.
+int rateToAsk() {
+  SDL_AudioSpec own{};
+  if (SDL_GetDefaultAudioInfo(nullptr, &own, 0) == 0 && own.freq > 0) return own.freq;
+  return kWantedRate;
+}
 
 std::string sdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
 
@@ -43,11 +73,12 @@ SdlOutput::SdlOutput() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
     throw SoundDeviceError(sdlError("the audio system could not start"));
   }
+  feed_->raiseOnFirstCall = playsToADevice();
   SDL_AudioSpec wanted{};
-  wanted.freq = kWantedRate;
+  wanted.freq = rateToAsk();
   wanted.format = AUDIO_F32SYS;
   wanted.channels = 1;
-  wanted.samples = kWantedPeriod;
+  wanted.samples = periodFor(wanted.freq);
   wanted.callback = renderCallback;
   wanted.userdata = feed_.get();
   SDL_AudioSpec obtained{};
@@ -106,8 +137,15 @@ bool SdlOutput::closeWithinDeadline() {
   return closed;
 }
 
-void SdlOutput::renderCallback(void* feed, unsigned char* stream, int bytes) {
-  Mixer* mixer = static_cast<Feed*>(feed)->mixer;
+void SdlOutput::renderCallback(void* userdata, unsigned char* stream, int bytes) {
+  Feed& feed = *static_cast<Feed*>(userdata);
+  // SDL's own "time critical" priority on Linux is a nice value, or real time only through
+  // rtkit; a desktop that grants real-time scheduling directly is asked once, from this thread.
+  if (feed.raiseOnFirstCall) {
+    feed.raiseOnFirstCall = false;
+    raiseToRealtime();
+  }
+  Mixer* mixer = feed.mixer;
   if (mixer == nullptr) {
     std::memset(stream, 0, static_cast<std::size_t>(bytes));
     return;

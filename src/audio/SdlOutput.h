@@ -1,9 +1,12 @@
 #pragma once
 // A sound output opened through SDL's audio subsystem: whichever driver SDL picks or the user
 // names (SDL_AUDIODRIVER: ALSA, PulseAudio, PipeWire, JACK, and the dummy and disk drivers
-// that tests listen through). It asks for 48000 Hz float32 in periods of 512 frames and takes
-// whatever rate and channel count the device offers instead. The stream is named for the
-// sound server (see the constructor). Threads as in AudioOutput.
+// that tests listen through). It asks for float32 at the default device's own rate where the
+// driver tells it, else 48000 Hz, in periods of 512 frames (through a sound server, 40 ms:
+// see SdlOutput.cpp), and takes whatever rate and channel count the device offers instead.
+// The stream is named for the sound server (see the constructor). Threads as in AudioOutput;
+// where it plays to a device (not SDL's file or null driver), SDL's audio thread asks for
+// real-time scheduling at its first call (raiseToRealtime).
 
 #include <memory>
 
@@ -26,6 +29,9 @@ class SdlOutput final : public AudioOutput {
   // the destructor has returned.
   ~SdlOutput() override;
   static constexpr int kCloseDeadlineMs = 300;
+  // The period through SDL's PulseAudio driver, which makes the server's buffer one period
+  // long (see SdlOutput.cpp).
+  static constexpr int kServerPeriodMs = 40;
 
   int rate() const override { return rate_; }
   int channels() const override { return channels_; }
@@ -40,6 +46,8 @@ class SdlOutput final : public AudioOutput {
   // left to close after the output is gone. Written only under SDL's lock of the device.
   struct Feed {
     Mixer* mixer = nullptr;  // none: silence
+    // Set before the device starts; the audio thread clears it once it has asked.
+    bool raiseOnFirstCall = false;
   };
   static void renderCallback(void* feed, unsigned char* stream, int bytes);
   // Closes the device on a thread of its own; true when that has ended within the deadline.

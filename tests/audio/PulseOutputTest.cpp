@@ -60,6 +60,30 @@ std::vector<float> recordServer(int frames, std::uint32_t rate = 48000,
   return recorded;
 }
 
+// Whether a capture holds a run of exact zeros: on this busy machine, a sink the server was
+// late to render (the tone itself never rests on zero for long).
+bool hasDropout(std::span<const float> heard) {
+  constexpr int kLongestQuiet = 32;
+  int quiet = 0;
+  for (const float sample : heard) {
+    quiet = sample == 0.0f ? quiet + 1 : 0;
+    if (quiet >= kLongestQuiet) return true;
+  }
+  return false;
+}
+
+// What a sink plays, as recordServer, taken again (up to three times in all) while the capture
+// has a dropout: for tests of pitch and level, which dropouts would hide; the benchmarks and
+// the underrun count judge dropouts.
+std::vector<float> recordSteady(int frames, std::uint32_t rate = 48000,
+                                const char* monitor = "@DEFAULT_MONITOR@") {
+  std::vector<float> heard = recordServer(frames, rate, monitor);
+  for (int again = 0; again < 2 && hasDropout(heard); ++again) {
+    heard = recordServer(frames, rate, monitor);
+  }
+  return heard;
+}
+
 bool onPipeWire() {
   const char* kind = std::getenv("VEXA_TEST_SOUND_SERVER_KIND");
   return kind != nullptr && std::string(kind) == "pipewire";
@@ -76,10 +100,11 @@ std::string output(const std::string& command) {
   return text;
 }
 
-// The latency, in milliseconds, that the server drives its sink at while the program's stream
-// plays, as `pactl` shows it: PulseAudio's configured latency of the sink, or the quantum
-// PipeWire runs the stream's node at (its node.latency, frames over rate); -1 when not shown.
-double drivenLatencyMs() {
+// The latency, in milliseconds, that the server drives the sink named `sink` at while the
+// program's stream plays, as `pactl` shows it: PulseAudio's configured latency of the sink, or
+// the quantum PipeWire runs the stream's node at (its node.latency, frames over rate); -1 when
+// not shown.
+double drivenLatencyMs(const std::string& sink = "test") {
   std::smatch found;
   if (onPipeWire()) {
     const std::string inputs = output("pactl list sink-inputs");
@@ -88,7 +113,7 @@ double drivenLatencyMs() {
     return 1000.0 * std::stod(found[1]) / std::stod(found[2]);
   }
   const std::string sinks = output("pactl list sinks");
-  static const std::regex configured(R"(configured (\d+) usec)");
+  const std::regex configured("Name: " + sink + R"(\n[^]*?configured (\d+) usec)");
   if (!std::regex_search(sinks, found, configured)) return -1.0;
   return std::stod(found[1]) / 1000.0;
 }
@@ -142,7 +167,7 @@ TEST_F(PulseOutputTest, TheServerReceivesTheTone) {
   EXPECT_EQ(device->outputId(), 0u) << "the output went through SDL, not straight to the server";
   auto buffer = playTone(*device);
   std::this_thread::sleep_for(300ms);
-  const std::vector<float> heard = recordServer(48000);
+  const std::vector<float> heard = recordSteady(48000);
   const std::uint64_t underruns = device->outputUnderruns();
   buffer.reset();
 
@@ -235,31 +260,42 @@ TEST_F(PulseOutputTest, OffCorksAndOnUncorksTheSameStream) {
 }
 
 // A sink at 44100 Hz gets a stream at 44100 Hz: the server resamples nothing, the mixer's own
-// interpolation is the only one, and the tone stays on pitch and level.
+// interpolation is the only one, the tone stays on pitch and level, and the latency asked for
+// holds at that rate.
 TEST_F(PulseOutputTest, TheStreamTakesTheSinksOwnRate) {
-  ASSERT_EQ(std::system("pactl load-module module-null-sink sink_name=cd rate=44100 "
-                        "format=float32le channels=1 channel_map=mono >/dev/null && "
-                        "pactl set-default-sink cd"),
-            0);
-  // PipeWire runs its whole graph at one rate, 48000 Hz unless told otherwise.
+  const std::string sink = output("pactl load-module module-null-sink sink_name=cd rate=44100 "
+                                  "format=float32le channels=1 channel_map=mono");
+  ASSERT_FALSE(sink.empty());
+  ASSERT_EQ(std::system("pactl set-default-sink cd"), 0);
+  // PipeWire runs its whole graph at one rate, 48000 Hz unless told otherwise. PulseAudio would
+  // rather switch an idle sink to a new stream's rate than resample: a recorder on the sink's
+  // monitor keeps it running at 44100 Hz.
   if (onPipeWire()) {
     ASSERT_EQ(std::system("pw-metadata -n settings 0 clock.force-rate 44100 >/dev/null"), 0);
   }
+  const std::string listening = output("parec -d cd.monitor --rate=44100 --channels=1 "
+                                       "--format=float32le >/dev/null 2>&1 & echo $!");
+  std::this_thread::sleep_for(200ms);
   auto device = SoundDevice::openDefault();
   EXPECT_EQ(device->outputRate(), 44100);
   auto buffer = playTone(*device);
   std::this_thread::sleep_for(300ms);
-  const std::vector<float> heard = recordServer(3 * 44100, 44100, "cd.monitor");
+  const std::vector<float> heard = recordSteady(3 * 44100, 44100, "cd.monitor");
   const std::string inputs = output("pactl list sink-inputs");
+  const double latency = drivenLatencyMs("cd");
   buffer.reset();
   device.reset();
-  EXPECT_EQ(std::system("pactl set-default-sink test"), 0);
+  EXPECT_EQ(std::system(("kill " + listening).c_str()), 0);
+  EXPECT_EQ(std::system(("pactl set-default-sink test && pactl unload-module " + sink).c_str()), 0);
   if (onPipeWire()) {
     EXPECT_EQ(std::system("pw-metadata -n settings 0 clock.force-rate 0 >/dev/null"), 0);
   }
 
   EXPECT_NE(inputs.find("Sample Specification: float32le 1ch 44100Hz"), std::string::npos)
       << inputs;
+  // The buffer is sized in time at the rate the stream got: 48000/s worth of bytes would hold
+  // 9 % more at 44100/s.
+  EXPECT_NEAR(latency, PulseOutput::kSinkLatencyMs, 0.5) << inputs;
   ASSERT_EQ(heard.size(), 3u * 44100);
   const std::span<const float> steady = std::span<const float>(heard).subspan(44100 / 2);
   EXPECT_NEAR(test::measurePitch(steady, 44100, 1000.0), 1000.0, 1000.0 * 1e-6);
@@ -320,7 +356,43 @@ TEST_F(PulseOutputTest, AStoppedServerHoldsNothingUp) {
   kill(soundServer(), SIGCONT);
 }
 
-TEST_F(PulseOutputTest, AServerThatEndsIsALostOutput) {
+// What the process writes to its standard error (the sound libraries' own messages) while one
+// lives.
+class StderrCapture {
+ public:
+  StderrCapture() : file_(std::tmpfile()) {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    dup2(fileno(file_), STDERR_FILENO);
+  }
+  ~StderrCapture() {
+    restore();
+    std::fclose(file_);
+  }
+  std::string text() {
+    restore();
+    std::rewind(file_);
+    std::string written;
+    for (int c; (c = std::fgetc(file_)) != EOF;) written += static_cast<char>(c);
+    return written;
+  }
+
+ private:
+  void restore() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+    saved_ = -1;
+  }
+  std::FILE* file_;
+  int saved_ = -1;
+};
+
+// A server that ends loses the output; the output then waits for that server, trying again
+// at every look of the window's watch, and none of those tries writes to standard error (no
+// other output's library probing for a sound card meanwhile).
+TEST_F(PulseOutputTest, AServerThatEndsIsALostOutputWaitedForQuietly) {
   auto device = SoundDevice::openDefault();
   auto buffer = playTone(*device);
   ASSERT_FALSE(device->outputLost());
@@ -331,6 +403,21 @@ TEST_F(PulseOutputTest, AServerThatEndsIsALostOutput) {
     lost = device->outputLost();
   }
   EXPECT_TRUE(lost);
+
+  StderrCapture written;
+  for (int look = 0; look < 4; ++look) {
+    device->reopen();
+    while (device->opening()) {
+      std::this_thread::sleep_for(20ms);
+      try {
+        device->finishOpening();
+      } catch (const SoundDeviceError&) {
+      }
+    }
+    EXPECT_TRUE(device->outputLost()) << "an output opened with no server to take it";
+    std::this_thread::sleep_for(500ms);
+  }
+  EXPECT_EQ(written.text(), "");
 }
 
 }  // namespace
