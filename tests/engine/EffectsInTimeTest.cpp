@@ -18,7 +18,7 @@
 #include "audio/Mixer.h"
 #include "engine/Generator.h"
 
-namespace vexa {
+namespace vexa::effects_in_time_tests {
 namespace {
 
 constexpr int kRate = 48000;
@@ -303,4 +303,4 @@ TEST_F(EffectsInTime, ModulationRebuildsNothingAndTheTimerOnlyRedraws) {
 }
 
 }  // namespace
-}  // namespace vexa
+}  // namespace vexa::effects_in_time_tests

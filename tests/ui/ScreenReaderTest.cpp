@@ -13,7 +13,7 @@
 #include "AccessibilityRecorder.h"
 #include "WindowFixture.h"
 
-namespace vexa {
+namespace vexa::screen_reader_tests {
 namespace {
 
 using test::accessible;
@@ -381,4 +381,4 @@ TEST_F(ScreenReader, HearsNothingWhenARebuildChangesNothingItReads) {
 }
 
 }  // namespace
-}  // namespace vexa
+}  // namespace vexa::screen_reader_tests
