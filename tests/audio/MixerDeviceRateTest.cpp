@@ -12,7 +12,7 @@
 #include "audio/Mixer.h"
 #include "audio/SoundBuffer.h"
 
-namespace vexa {
+namespace vexa::mixer_device_rate_tests {
 namespace {
 
 constexpr int kOwnRate = 48000;
@@ -77,4 +77,4 @@ INSTANTIATE_TEST_SUITE_P(Table, MixerDeviceRate,
                          });
 
 }  // namespace
-}  // namespace vexa
+}  // namespace vexa::mixer_device_rate_tests

@@ -8,7 +8,7 @@
 
 #include "audio/Mixer.h"
 
-namespace vexa {
+namespace vexa::sound_buffer_tests {
 namespace {
 
 class SoundBufferRequests : public ::testing::Test {
@@ -115,4 +115,4 @@ TEST(SoundBufferOwnership, OnlyTheNewestBufferReachesTheOutput) {
 }
 
 }  // namespace
-}  // namespace vexa
+}  // namespace vexa::sound_buffer_tests

@@ -13,7 +13,7 @@
 #include "controls/kyDial.h"
 #include "controls/kySwitch.h"
 
-namespace vexa {
+namespace vexa::accessible_controls_tests {
 namespace {
 
 using test::accessible;
@@ -233,4 +233,4 @@ TEST_F(AccessibleDisplay, AnnouncesWhatItShowsWhenThatChanges) {
 }
 
 }  // namespace
-}  // namespace vexa
+}  // namespace vexa::accessible_controls_tests

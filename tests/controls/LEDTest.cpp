@@ -7,7 +7,7 @@
 
 #include "ShowsPicture.h"
 
-namespace vexa {
+namespace vexa::led_tests {
 namespace {
 
 const QString kOff = ":/led/off.png";
@@ -172,4 +172,4 @@ TEST_F(LedTest, DrawsTheLampItShows) {
 }
 
 }  // namespace
-}  // namespace vexa
+}  // namespace vexa::led_tests

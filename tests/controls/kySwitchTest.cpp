@@ -7,7 +7,7 @@
 
 #include "ShowsPicture.h"
 
-namespace vexa {
+namespace vexa::ky_switch_tests {
 namespace {
 
 const QString kOff = ":/switch/off.png";
@@ -173,4 +173,4 @@ TEST_F(KySwitchTest, DrawsTheKeyAndCaptionOnTheSlateBackground) {
 }
 
 }  // namespace
-}  // namespace vexa
+}  // namespace vexa::ky_switch_tests

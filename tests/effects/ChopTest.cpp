@@ -8,7 +8,7 @@
 
 #include "audio/AudioFormat.h"
 
-namespace vexa {
+namespace vexa::chop_tests {
 namespace {
 
 struct MarkRow {
@@ -124,4 +124,4 @@ INSTANTIATE_TEST_SUITE_P(Table, ChopPulseCaption,
                                            CaptionCase{99, "16 Hz"}, CaptionCase{100, "17 Hz"}));
 
 }  // namespace
-}  // namespace vexa
+}  // namespace vexa::chop_tests

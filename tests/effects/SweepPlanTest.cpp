@@ -6,7 +6,7 @@
 
 #include "effects/Sweep.h"
 
-namespace vexa {
+namespace vexa::sweep_plan_tests {
 namespace {
 
 constexpr std::int64_t kSecond = 10000;  // the duration box's unit: ten-thousandths
@@ -181,4 +181,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace vexa
+}  // namespace vexa::sweep_plan_tests

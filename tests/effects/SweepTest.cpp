@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-namespace vexa {
+namespace vexa::sweep_tests {
 namespace {
 
 constexpr std::int64_t kSecond = 10000;
@@ -143,4 +143,4 @@ INSTANTIATE_TEST_SUITE_P(Table, SweepRescale,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace vexa
+}  // namespace vexa::sweep_tests

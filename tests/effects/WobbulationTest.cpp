@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-namespace vexa {
+namespace vexa::wobbulation_tests {
 namespace {
 
 // The rate the output plays `seconds` after handing over the swing, for centre `centre`.
@@ -176,4 +176,4 @@ TEST(WobbleRecentre, RebuildsEveryTenMillisecondsStillSwingToBothLimits) {
 }
 
 }  // namespace
-}  // namespace vexa
+}  // namespace vexa::wobbulation_tests

@@ -20,7 +20,7 @@
 #include "audio/Mixer.h"
 #include "engine/Generator.h"
 
-namespace vexa {
+namespace vexa::clean_change_tests {
 namespace {
 
 constexpr int kRate = 48000;
@@ -175,4 +175,4 @@ INSTANTIATE_TEST_SUITE_P(Table, CleanChange,
                          caseName);
 
 }  // namespace
-}  // namespace vexa
+}  // namespace vexa::clean_change_tests

@@ -18,7 +18,7 @@
 #include "audio/Mixer.h"
 #include "engine/Generator.h"
 
-namespace vexa {
+namespace vexa::effects_in_time_tests {
 namespace {
 
 constexpr int kRate = 48000;
@@ -357,4 +357,4 @@ TEST_F(EffectsInTime, ModulationRebuildsNothingAndTheTimerOnlyRedraws) {
 }
 
 }  // namespace
-}  // namespace vexa
+}  // namespace vexa::effects_in_time_tests

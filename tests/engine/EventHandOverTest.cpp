@@ -15,7 +15,7 @@
 #include "audio/Mixer.h"
 #include "engine/Generator.h"
 
-namespace vexa {
+namespace vexa::event_hand_over_tests {
 namespace {
 
 constexpr int kRate = 48000;
@@ -108,4 +108,4 @@ INSTANTIATE_TEST_SUITE_P(Events, EventHandOver, ::testing::ValuesIn(kEvents),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace vexa
+}  // namespace vexa::event_hand_over_tests

@@ -9,7 +9,7 @@
 
 #include "audio/Mixer.h"
 
-namespace vexa {
+namespace vexa::generator_tests {
 namespace {
 
 std::unique_ptr<SoundDevice> offlineDevice() { return SoundDevice::openOffline(48000, 1); }
@@ -231,4 +231,4 @@ TEST_F(GeneratorFixture, UnloadReleasesAndExitStops) {
 }
 
 }  // namespace
-}  // namespace vexa
+}  // namespace vexa::generator_tests

@@ -16,7 +16,7 @@
 #include "SignalAnalysis.h"
 #include "engine/Generator.h"
 
-namespace vexa {
+namespace vexa::generator_view_tests {
 namespace {
 
 std::string describe(const GeneratorView& v) {
@@ -284,4 +284,4 @@ TEST(GeneratorViewSession, EveryEventShowsWhatSounds) {
 }
 
 }  // namespace
-}  // namespace vexa
+}  // namespace vexa::generator_view_tests

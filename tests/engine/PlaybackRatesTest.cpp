@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-namespace vexa {
+namespace vexa::playback_rates_tests {
 namespace {
 
 using Step = std::function<void(PlaybackRates&)>;
@@ -78,4 +78,4 @@ TEST(RateBar, SpansATenthToTwiceTheSampleRateInTenthsRoundedHalfEven) {
 }
 
 }  // namespace
-}  // namespace vexa
+}  // namespace vexa::playback_rates_tests

@@ -11,7 +11,7 @@
 #include "audio/Mixer.h"
 #include "engine/Generator.h"
 
-namespace vexa {
+namespace vexa::tone_change_click_tests {
 namespace {
 
 void setFrequency(Generator& generator, float hertz) { generator.enterFrequency(hertz); }
@@ -99,4 +99,4 @@ INSTANTIATE_TEST_SUITE_P(
     caseName);
 
 }  // namespace
-}  // namespace vexa
+}  // namespace vexa::tone_change_click_tests

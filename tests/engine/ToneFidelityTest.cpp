@@ -14,7 +14,7 @@
 #include "common/Rounding.h"
 #include "engine/Generator.h"
 
-namespace vexa {
+namespace vexa::tone_fidelity_tests {
 namespace {
 
 constexpr int kDeviceRate = 48000;
@@ -226,4 +226,4 @@ INSTANTIATE_TEST_SUITE_P(Table, ToneShape,
                                            ToneAt{5071.5f, 0}));
 
 }  // namespace
-}  // namespace vexa
+}  // namespace vexa::tone_fidelity_tests

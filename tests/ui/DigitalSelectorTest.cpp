@@ -9,7 +9,7 @@
 #include "WindowFixture.h"
 #include "WindowReadings.h"
 
-namespace vexa {
+namespace vexa::digital_selector_tests {
 namespace {
 
 using test::stepWheel;
@@ -201,4 +201,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace vexa
+}  // namespace vexa::digital_selector_tests

@@ -11,7 +11,7 @@
 #include "SignalAnalysis.h"
 #include "WindowFixture.h"
 
-namespace vexa {
+namespace vexa::effect_chop_tests {
 namespace {
 
 constexpr QPoint kLamp(6, 5);
@@ -264,4 +264,4 @@ INSTANTIATE_TEST_SUITE_P(Table, ChopOff,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace vexa
+}  // namespace vexa::effect_chop_tests

@@ -15,7 +15,7 @@
 #include "engine/OscilloscopeTrace.h"
 #include "frequency/FrequencyScale.h"
 
-namespace vexa {
+namespace vexa::effect_sweep_tests {
 namespace {
 
 constexpr QPoint kLamp(6, 5);
@@ -307,4 +307,4 @@ INSTANTIATE_TEST_SUITE_P(Table, EndSweep,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace vexa
+}  // namespace vexa::effect_sweep_tests

@@ -6,7 +6,7 @@
 #include "SignalAnalysis.h"
 #include "WindowFixture.h"
 
-namespace vexa {
+namespace vexa::effect_wobbulation_tests {
 namespace {
 
 constexpr QPoint kLamp(6, 5);
@@ -102,4 +102,4 @@ TEST_F(WobbulationWindow, RateTheDeviceRefusesIsIgnored) {
 }
 
 }  // namespace
-}  // namespace vexa
+}  // namespace vexa::effect_wobbulation_tests

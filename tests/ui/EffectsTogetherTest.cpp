@@ -13,7 +13,7 @@
 #include "SignalAnalysis.h"
 #include "WindowFixture.h"
 
-namespace vexa {
+namespace vexa::effects_together_tests {
 namespace {
 
 constexpr QPoint kLamp(6, 5);
@@ -154,4 +154,4 @@ TEST_F(EffectsTogether, TheRateBarEndsASweepWhereItStands) {
 }
 
 }  // namespace
-}  // namespace vexa
+}  // namespace vexa::effects_together_tests

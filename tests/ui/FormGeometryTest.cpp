@@ -21,7 +21,7 @@
 #include "ui/FormStyle.h"
 #include "ui/GeneratorWindow.h"
 
-namespace vexa {
+namespace vexa::form_geometry_tests {
 namespace {
 
 QString nameOf(const ControlRow& row) {
@@ -239,4 +239,4 @@ TEST(Window, RangesAndTimersAsBuilt) {
 }
 
 }  // namespace
-}  // namespace vexa
+}  // namespace vexa::form_geometry_tests

@@ -7,7 +7,7 @@
 #include "WindowFixture.h"
 #include "WindowReadings.h"
 
-namespace vexa {
+namespace vexa::frequency_knob_tests {
 namespace {
 
 using test::stepWheel;
@@ -114,4 +114,4 @@ TEST(FrequencyKnobFollows, StandsAtTheTopAboveTheScale) {
 }
 
 }  // namespace
-}  // namespace vexa
+}  // namespace vexa::frequency_knob_tests

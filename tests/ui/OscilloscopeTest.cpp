@@ -8,7 +8,7 @@
 #include "engine/OscilloscopeTrace.h"
 #include "ui/OscilloscopePanel.h"
 
-namespace vexa {
+namespace vexa::oscilloscope_tests {
 namespace {
 
 const QRgb kTrace = qRgb(0, 255, 0);
@@ -151,4 +151,4 @@ TEST(ScopeTimeScale, HalvesToAWholeFrequencyThatFits) {
 }
 
 }  // namespace
-}  // namespace vexa
+}  // namespace vexa::oscilloscope_tests

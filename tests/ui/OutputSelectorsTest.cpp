@@ -8,7 +8,7 @@
 #include "WindowFixture.h"
 #include "WindowReadings.h"
 
-namespace vexa {
+namespace vexa::output_selectors_tests {
 namespace {
 
 using test::switchesOn;
@@ -438,4 +438,4 @@ INSTANTIATE_TEST_SUITE_P(Turns, LevelKnob,
                          [](const auto& info) { return caseName(info.param.name); });
 
 }  // namespace
-}  // namespace vexa
+}  // namespace vexa::output_selectors_tests

@@ -14,7 +14,7 @@
 #include "AccessibilityRecorder.h"
 #include "WindowFixture.h"
 
-namespace vexa {
+namespace vexa::screen_reader_tests {
 namespace {
 
 using test::accessible;
@@ -479,4 +479,4 @@ TEST_F(ScreenReader, HearsNothingWhenARebuildChangesNothingItReads) {
 }
 
 }  // namespace
-}  // namespace vexa
+}  // namespace vexa::screen_reader_tests

@@ -8,7 +8,7 @@
 #include "WindowFixture.h"
 #include "WindowReadings.h"
 
-namespace vexa {
+namespace vexa::start_up_tests {
 namespace {
 
 using test::switchesOn;
@@ -116,4 +116,4 @@ TEST_F(StartUp, OnPlays1000HzAtHalfScale) {
 }
 
 }  // namespace
-}  // namespace vexa
+}  // namespace vexa::start_up_tests

@@ -10,7 +10,7 @@
 #include "WindowFixture.h"
 #include "WindowReadings.h"
 
-namespace vexa {
+namespace vexa::tone_limit_tests {
 namespace {
 
 using test::stepWheel;
@@ -107,4 +107,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace vexa
+}  // namespace vexa::tone_limit_tests
