@@ -126,7 +126,9 @@ void Generator::refuse(const std::string& reason) {
   oneShots_.push_back({OneShot::Kind::Refuse, reason});
 }
 
-OneShots Generator::takeOneShots() { return std::exchange(oneShots_, {}); }
+OneShots Generator::takeOneShots() {
+  return std::exchange(oneShots_, {});
+}
 
 bool Generator::enterFrequency(float hertz) {
   bool taken = false;
@@ -135,8 +137,8 @@ bool Generator::enterFrequency(float hertz) {
       return refuse("Frequency must be 0.1 to 9999.9 Hz");
     }
     if (!carriesTone(state_.sampleRate, hertz)) {
-      return refuse("Frequency must be at most " +
-                    formatFixed(highestTone(state_.sampleRate), 1) + " Hz");
+      return refuse("Frequency must be at most " + formatFixed(highestTone(state_.sampleRate), 1) +
+                    " Hz");
     }
     // A frequency entered by hand takes over from a running sweep.
     if (sweep_.running()) leaveSweep();

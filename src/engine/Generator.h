@@ -12,7 +12,8 @@
 //   stays inside the Low/High band it shows for as long as it runs.
 // - No tone is built above the highest the sample rate carries faithfully (highestTone: a
 //   little below half the rate): a frequency, a sample rate or a sweep that would need one is
-//   refused (the view's refusal: a beep and a reason) and nothing changes. The digit wheels compose 0.1 to 9999.9 Hz only.
+//   refused (the view's refusal: a beep and a reason) and nothing changes. The digit wheels compose
+//   0.1 to 9999.9 Hz only.
 // - Wobbulation, modulation and the sweep move on the output's own clock (see Mixer): the
 //   generator hands the output their figures and the timers read back where they stand.
 // - Procedures edit the state alone (what should sound and be shown); as the outermost one
@@ -22,8 +23,8 @@
 //   once, as it stands at the end. The samples are written only when the tone the state names
 //   differs from the one the buffer holds.
 // - A sweep sounds only between its start and end. A new buffer at another sample rate
-//   rescales it, so it goes on from the pitch it had reached; the rate bar or Command2 end it where it stands, a frequency entered by hand
-//   ends it on that frequency; its end (or End Sweep)
+//   rescales it, so it goes on from the pitch it had reached; the rate bar or Command2 end it where
+//   it stands, a frequency entered by hand ends it on that frequency; its end (or End Sweep)
 //   restores the buffer's own rate before wobbulation re-centres. While it runs the frequency
 //   display shows the swept frequency, whatever rebuilds.
 // - Chop gates the output, which counts the gate in its own frames: edges on an exact grid,
@@ -85,9 +86,9 @@ class Generator {
   SoundBuffer* soundBuffer() { return buffer_.get(); }
   const SoundBuffer* soundBuffer() const { return buffer_.get(); }
 
-  // The start-up sequence; leaves 1000.0 Hz at level 0.5 built and stopped, the view complete. The tone is built
-  // once, when 1000.0 Hz is entered last: the settings before it only set the state up. Throws
-  // SoundDeviceError when `open` cannot open an output.
+  // The start-up sequence; leaves 1000.0 Hz at level 0.5 built and stopped, the view complete. The
+  // tone is built once, when 1000.0 Hz is entered last: the settings before it only set the state
+  // up. Throws SoundDeviceError when `open` cannot open an output.
   void startUp(const DeviceOpener& open = &SoundDevice::openDefault);
 
   // --- frequency entry ---
@@ -259,8 +260,8 @@ class Generator {
   bool chopping_ = false;
   bool modulating_ = false;
   PlaybackRates rates_;
-  bool on_ = false;  // the ON switch is on
-  bool exiting_ = false;  // "Exit" was chosen: nothing plays any more
+  bool on_ = false;        // the ON switch is on
+  bool exiting_ = false;   // "Exit" was chosen: nothing plays any more
   bool released_ = false;  // the window closed: the buffer is gone for good
   std::uint32_t sweepsStarted_ = 0;
   Swing envelope_;  // the modulation's envelope for the output, while modulating

@@ -35,11 +35,14 @@ void followSwing(std::optional<Swing>& handed, const std::optional<Swing>& wante
 
 }  // namespace
 
-std::int32_t Generator::nominalRate() const { return rates_.inForce(); }
+std::int32_t Generator::nominalRate() const {
+  return rates_.inForce();
+}
 
 float Generator::nominalPitch() const {
   if (sweep_.running()) return static_cast<float>(sweep_.soundingFrequency(state_.frequency));
-  return static_cast<float>(static_cast<double>(state_.frequency) * rates_.inForce() / rates_.own());
+  return static_cast<float>(static_cast<double>(state_.frequency) * rates_.inForce() /
+                            rates_.own());
 }
 
 void Generator::CalculateWobbulation() {
@@ -69,15 +72,12 @@ void Generator::commitMotions(SoundBuffer& buffer) {
   }
   followSwing(
       handed_.rateSwing, wobbling_ ? std::optional(wobbulation_.swing()) : std::nullopt,
-      [&](const Swing& swing) { buffer.setRateSwing(swing); },
-      [&] { buffer.clearRateSwing(); });
+      [&](const Swing& swing) { buffer.setRateSwing(swing); }, [&] { buffer.clearRateSwing(); });
   followSwing(
       handed_.gainSwing, modulating_ ? std::optional(envelope_) : std::nullopt,
-      [&](const Swing& swing) { buffer.setGainSwing(swing); },
-      [&] { buffer.clearGainSwing(); });
+      [&](const Swing& swing) { buffer.setGainSwing(swing); }, [&] { buffer.clearGainSwing(); });
   // The gate belongs to the output, so every later buffer plays through it too.
-  const std::optional<GatePattern> gate =
-      chopping_ ? std::optional(chop_.gate()) : std::nullopt;
+  const std::optional<GatePattern> gate = chopping_ ? std::optional(chop_.gate()) : std::nullopt;
   if (handed_.gate != gate) {
     if (gate) {
       buffer.setGate(*gate);
@@ -246,7 +246,8 @@ void Generator::readSweepPlace() {
 }
 
 void Generator::announceSweepEnd(float frequency) {
-  oneShots_.push_back({OneShot::Kind::Announce, "Sweep ended at " + formatFixed(frequency, 1) + " Hz"});
+  oneShots_.push_back(
+      {OneShot::Kind::Announce, "Sweep ended at " + formatFixed(frequency, 1) + " Hz"});
 }
 
 void Generator::leaveSweep() {
