@@ -34,37 +34,29 @@ void Generator::startUp(const DeviceOpener& open) {
   state_.sampleRate = 48000;
   state_.bufferLength = 16384;
   device_ = open();
-  const Mixer::Change change = oneChange();
-  state_.waveFormat = WaveFormat::pcm8Mono(state_.sampleRate);
-  rates_.playOwn(state_.sampleRate);
-  chopMarkChanged(kStartUpKnobs.chopMark);
-  chopRateChanged(kStartUpKnobs.chopRate);
-  selectSampleRate(3);
-  levelChanged(kStartUpKnobs.level);
-  // The one tone start-up builds: everything before only set the state up.
-  enterFrequency(kStartUpFrequency);
+  staged([&] {
+    state_.waveFormat = WaveFormat::pcm8Mono(state_.sampleRate);
+    rates_.playOwn(state_.sampleRate);
+    chopMarkChanged(kStartUpKnobs.chopMark);
+    chopRateChanged(kStartUpKnobs.chopRate);
+    selectSampleRate(3);
+    levelChanged(kStartUpKnobs.level);
+    // The tone is built here, once: the settings before it only set the state up.
+    enterFrequency(kStartUpFrequency);
+  });
 }
 
 bool Generator::needsNewBuffer(std::int32_t count) const {
-  return !buffer_ || count != state_.bufferDesc.bufferBytes ||
-         buffer_->format() != state_.waveFormat;
+  return !buffer_ || count != buffer_->byteCount() || buffer_->format() != state_.waveFormat;
 }
 
-void Generator::GenerateTone(float frequency, float level) {
-  const auto layout = toneLayout(frequency, state_.sampleRate, state_.bufferLength);
+void Generator::stageTone() {
+  const auto layout = toneLayout(state_.frequency, state_.sampleRate, state_.bufferLength);
   if (!layout) return;
-  const std::int32_t count = layout->count;
-
-  const bool newBuffer = needsNewBuffer(count);
-  if (newBuffer) {
+  if (needsNewBuffer(layout->count)) {
     const std::int32_t oldOwnRate = rates_.own();
-    state_.bufferDesc.bufferBytes = count;
+    state_.bufferDesc.bufferBytes = layout->count;
     state_.bufferDesc.flags = BufferDesc::kToneBuffer;
-    // The old buffer is released by the assignment; it sounds on until the new one takes
-    // over with its samples.
-    buffer_ =
-        device_->createSoundBuffer(state_.bufferDesc, state_.waveFormat);
-    setBufferVolume(state_.attenuation);
     // A new buffer plays at its own rate: the bar's rate is gone. A running sweep carries on in
     // the new rate's terms; if its rates cannot be carried over it ends, and the tone it was
     // built from plays (and shows) at the buffer's own rate.
@@ -77,27 +69,53 @@ void Generator::GenerateTone(float frequency, float level) {
       }
     }
   }
+  CalculateWobbulation();
+  // While a sweep runs, the read-outs name the pitch that sounds, not the tone it swings from.
+  readSweepPlace();
+}
+
+void Generator::commit() {
+  if (!device_) return;
+  const Mixer::Change change(&device_->mixer());
+  if (released_) {
+    buffer_.reset();
+    return;
+  }
   // The samples hold the shape at full scale and the pitch their loop has; the output plays
   // them at the pitch asked for and at the level as one gain (the modulation and the chop
   // move that gain on the output's clock). A new level alone writes no samples.
-  buffer_->setAmplitude(level);
-  if (on_) buffer_->play();
-  CalculateWobbulation();
-  if (newBuffer) {
-    // A new buffer starts at its own rate; the nominal rate and a running sweep's glide carry
-    // over to it.
-    applyRate();
-    if (sweep_.running()) handOverGlide(sweepElapsed());
+  const auto layout = toneLayout(state_.frequency, state_.sampleRate, state_.bufferLength);
+  if (layout && needsNewBuffer(layout->count)) {
+    // The old buffer is released by the assignment; it sounds on until the new one takes
+    // over with its samples, and everything set on the new one below is in force from its
+    // first frame.
+    buffer_ = device_->createSoundBuffer(state_.bufferDesc, state_.waveFormat);
+    ++buffersMade_;
+    handed_.tone.reset();  // a new buffer holds silence
   }
-  const WrittenTone tone{*layout, state_.sampleRate, state_.shape,
-                         layout->pitchTrim(frequency, state_.sampleRate)};
-  if (newBuffer || !(tone == written_)) {
-    buffer_->writeBuffer(synthesizer_.loop(tone.layout, tone.sampleRate, tone.shape),
+  if (!buffer_) return;
+  SoundBuffer& buffer = *buffer_;
+  if (layout) {
+    const WrittenTone tone{*layout, state_.sampleRate, state_.shape,
+                           layout->pitchTrim(state_.frequency, state_.sampleRate)};
+    if (handed_.tone != tone) {
+      buffer.writeBuffer(synthesizer_.loop(tone.layout, tone.sampleRate, tone.shape),
                          tone.pitchTrim, tone.layout.cycles);
-    written_ = tone;
+      handed_.tone = tone;
+    }
   }
-  // While a sweep runs, the read-outs name the pitch that sounds, not the tone it swings from.
-  readSweepPlace();
+  const bool playing = on_ && !exiting_;
+  if (buffer.isPlaying() != playing) {
+    if (playing) {
+      buffer.play();
+    } else {
+      buffer.stop();
+    }
+  }
+  if (buffer.getVolume() != state_.attenuation) buffer.setVolume(state_.attenuation);
+  if (buffer.getAmplitude() != state_.level) buffer.setAmplitude(state_.level);
+  if (buffer.getFrequency() != rates_.inForce()) buffer.setFrequency(rates_.inForce());
+  commitMotions(buffer);
 }
 
 void Generator::writeSweepStart(const std::string& text) {
@@ -108,26 +126,28 @@ void Generator::refuse(const std::string& reason) {
   oneShots_.push_back({OneShot::Kind::Refuse, reason});
 }
 
-OneShots Generator::takeOneShots() { return std::exchange(oneShots_, {}); }
+OneShots Generator::takeOneShots() {
+  return std::exchange(oneShots_, {});
+}
 
 bool Generator::enterFrequency(float hertz) {
-  const Mixer::Change change = oneChange();
-  if (!(hertz >= kLowestEntry && hertz <= kHighestEntry)) {
-    refuse("Frequency must be 0.1 to 9999.9 Hz");
-    return false;
-  }
-  if (!carriesTone(state_.sampleRate, hertz)) {
-    refuse("Frequency must be at most " + formatFixed(highestTone(state_.sampleRate), 1) + " Hz");
-    return false;
-  }
-  // A frequency entered by hand takes over from a running sweep.
-  const bool sweeping = sweep_.running();
-  if (sweeping) leaveSweep();
-  state_.frequency = hertz;
-  writeSweepStart(formatGeneral(state_.frequency));
-  rebuild();
-  if (sweeping) applyRate();
-  return true;
+  bool taken = false;
+  staged([&] {
+    if (!(hertz >= kLowestEntry && hertz <= kHighestEntry)) {
+      return refuse("Frequency must be 0.1 to 9999.9 Hz");
+    }
+    if (!carriesTone(state_.sampleRate, hertz)) {
+      return refuse("Frequency must be at most " + formatFixed(highestTone(state_.sampleRate), 1) +
+                    " Hz");
+    }
+    // A frequency entered by hand takes over from a running sweep.
+    if (sweep_.running()) leaveSweep();
+    state_.frequency = hertz;
+    writeSweepStart(formatGeneral(state_.frequency));
+    stageTone();
+    taken = true;
+  });
+  return taken;
 }
 
 double Generator::highestToneNeeded() const {
@@ -137,73 +157,63 @@ double Generator::highestToneNeeded() const {
 }
 
 void Generator::selectShape(std::int16_t index) {
-  const Mixer::Change change = oneChange();
-  if (!inTable(index, kShapeCount)) return;  // no such switch to light, no such shape to build
-  state_.shape = index;
-  rebuild();
+  staged([&] {
+    if (!inTable(index, kShapeCount)) return;  // no such switch to light, no such shape to build
+    state_.shape = index;
+    stageTone();
+  });
 }
 
 void Generator::selectSampleRate(std::int16_t index) {
-  const Mixer::Change change = oneChange();
-  if (!inTable(index, kSampleRates.size())) return;
-  const std::int32_t rate = kSampleRates[static_cast<std::size_t>(index)];
-  if (buffer_ && !carriesTone(rate, highestToneNeeded())) {
-    refuse("Sample rate too low for " + formatFixed(highestToneNeeded(), 1) + " Hz");
-    return;
-  }
-  state_.sampleRate = rate;
-  state_.waveFormat = WaveFormat::pcm8Mono(state_.sampleRate);
-  // The bar now stands at the buffer's own rate, and so does the tone, new buffer or not.
-  rates_.clearHand();
-  rebuild();
-  applyRate();
+  staged([&] {
+    if (!inTable(index, kSampleRates.size())) return;
+    const std::int32_t rate = kSampleRates[static_cast<std::size_t>(index)];
+    if (buffer_ && !carriesTone(rate, highestToneNeeded())) {
+      return refuse("Sample rate too low for " + formatFixed(highestToneNeeded(), 1) + " Hz");
+    }
+    state_.sampleRate = rate;
+    state_.waveFormat = WaveFormat::pcm8Mono(state_.sampleRate);
+    // The bar now stands at the buffer's own rate, and so does the tone, new buffer or not.
+    rates_.clearHand();
+    stageTone();
+  });
 }
 
 void Generator::selectBufferLength(std::int16_t index) {
-  const Mixer::Change change = oneChange();
-  if (!inTable(index, kBufferLengths.size())) return;
-  state_.bufferLength = kBufferLengths[static_cast<std::size_t>(index)];
-  rebuild();
+  staged([&] {
+    if (!inTable(index, kBufferLengths.size())) return;
+    state_.bufferLength = kBufferLengths[static_cast<std::size_t>(index)];
+    stageTone();
+  });
 }
 
 void Generator::selectAttenuation(std::int16_t index) {
-  const Mixer::Change change = oneChange();
-  if (!inTable(index, kAttenuations.size())) return;
-  state_.attenuation = kAttenuations[static_cast<std::size_t>(index)];
-  setBufferVolume(state_.attenuation);
+  staged([&] {
+    if (!inTable(index, kAttenuations.size())) return;
+    state_.attenuation = kAttenuations[static_cast<std::size_t>(index)];
+  });
 }
 
 void Generator::switchOnOff(std::int16_t index) {
-  const Mixer::Change change = oneChange();
-  if (index != 0 && index != 1) return;
-  on_ = index == 1;
-  if (buffer_) {
-    if (on_) {
-      buffer_->play();
-    } else {
-      buffer_->stop();
-    }
-  }
+  staged([&] {
+    if (index != 0 && index != 1) return;
+    on_ = index == 1;
+  });
 }
 
 void Generator::levelChanged(std::int16_t nValue) {
-  const Mixer::Change change = oneChange();
-  state_.level = static_cast<float>(nValue / 100.0);
-  rebuild();
+  staged([&] {
+    state_.level = static_cast<float>(nValue / 100.0);
+    stageTone();
+  });
 }
 
-void Generator::applyRate() {
-  if (buffer_) buffer_->setFrequency(rates_.inForce());
+void Generator::unload() {
+  staged([&] { released_ = true; });
 }
-
-void Generator::setBufferVolume(std::int32_t volume) {
-  if (buffer_) buffer_->setVolume(volume);
-}
-
-void Generator::unload() { buffer_.reset(); }
 
 void Generator::exit() {
-  if (buffer_) buffer_->stop();
+  staged([&] { exiting_ = true; });
 }
 
 }  // namespace vexa

@@ -12,14 +12,19 @@
 //   stays inside the Low/High band it shows for as long as it runs.
 // - No tone is built above the highest the sample rate carries faithfully (highestTone: a
 //   little below half the rate): a frequency, a sample rate or a sweep that would need one is
-//   refused (the view's refusal: a beep and a reason) and nothing changes. The digit wheels compose 0.1 to 9999.9 Hz only.
+//   refused (the view's refusal: a beep and a reason) and nothing changes. The digit wheels compose
+//   0.1 to 9999.9 Hz only.
 // - Wobbulation, modulation and the sweep move on the output's own clock (see Mixer): the
 //   generator hands the output their figures and the timers read back where they stand.
-// - Each procedure reaches the output as one change (Mixer::Change): whatever it sets, and in
-//   whatever order, is heard all at once after it, never a part of it.
+// - Procedures edit the state alone (what should sound and be shown); as the outermost one
+//   ends, one commit makes the output follow the state and hands that over as one change
+//   (Mixer::Change). So nothing depends on the order in which a procedure's edits are made,
+//   the audio thread hears the event whole or not yet, and a value two edits touch reaches it
+//   once, as it stands at the end. The samples are written only when the tone the state names
+//   differs from the one the buffer holds.
 // - A sweep sounds only between its start and end. A new buffer at another sample rate
-//   rescales it, so it goes on from the pitch it had reached; the rate bar or Command2 end it where it stands, a frequency entered by hand
-//   ends it on that frequency; its end (or End Sweep)
+//   rescales it, so it goes on from the pitch it had reached; the rate bar or Command2 end it where
+//   it stands, a frequency entered by hand ends it on that frequency; its end (or End Sweep)
 //   restores the buffer's own rate before wobbulation re-centres. While it runs the frequency
 //   display shows the swept frequency, whatever rebuilds.
 // - Chop gates the output, which counts the gate in its own frames: edges on an exact grid,
@@ -30,6 +35,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "audio/Mixer.h"
@@ -80,9 +86,9 @@ class Generator {
   SoundBuffer* soundBuffer() { return buffer_.get(); }
   const SoundBuffer* soundBuffer() const { return buffer_.get(); }
 
-  // The start-up sequence; leaves 1000.0 Hz at level 0.5 built and stopped, the view complete. The tone is built
-  // once, when 1000.0 Hz is entered last: the settings before it only set the state up. Throws
-  // SoundDeviceError when `open` cannot open an output.
+  // The start-up sequence; leaves 1000.0 Hz at level 0.5 built and stopped, the view complete. The
+  // tone is built once, when 1000.0 Hz is entered last: the settings before it only set the state
+  // up. Throws SoundDeviceError when `open` cannot open an output.
   void startUp(const DeviceOpener& open = &SoundDevice::openDefault);
 
   // --- frequency entry ---
@@ -150,25 +156,31 @@ class Generator {
   std::int32_t nominalRate() const;
   const PlaybackRates& rates() const { return rates_; }
 
-  // The window closes: the buffer is released and falls silent.
+  // The window closes: the buffer is released and falls silent, and nothing sounds again.
   void unload();
-  // "Exit": the buffer stops; the caller then ends the program.
+  // "Exit": the buffer stops, and no later procedure plays it; the caller then ends the program.
   void exit();
 
   // The caption the header shows from start-up on.
   static const char* const kHeaderCaption;
 
  private:
-  // Rebuilds displays, samples and buffer for the tone; does nothing for a frequency that is
-  // not above 0 or a cycle shorter than one sample. A new buffer is made when the byte count
-  // or the sample rate changed; it starts at the selected attenuation (through a running chop's
-  // gate) and at the rate the effects call for, and plays at once when the ON switch is on.
-  // Private: every public way in checks the frequency against the rules first.
-  void GenerateTone(float frequency, float level);
-  void rebuild() { GenerateTone(state_.frequency, state_.level); }
-  // Holds what a procedure sets for the output until it ends; the first thing every procedure
-  // that changes the sound does.
-  Mixer::Change oneChange() { return Mixer::Change(device_ ? &device_->mixer() : nullptr); }
+  // Runs `edit`, a procedure's edit of the state; when the outermost one ends, commits.
+  template <typename Edit>
+  void staged(Edit&& edit);
+  // Makes the output follow the state, as one change: a buffer of the byte count and format
+  // the state names, the samples of its tone, and the voice's play, gain, rate, glide, swings
+  // and gate. Sets only what differs from what the output was last given.
+  void commit();
+  // The commit's part for what moves on the output's clock (the sweep's glide, the swings) and
+  // the chop's gate.
+  void commitMotions(SoundBuffer& buffer);
+  // The state names the tone it holds: its buffer (a new one when the byte count or the
+  // sample rate changes, with what that brings: its own rate, a sweep carried over or ended),
+  // and the wobbulation re-centred on it. Nothing for a frequency that is not above 0 or a
+  // cycle shorter than one sample. Every public way in checks the frequency first.
+  void stageTone();
+  // A tone of `count` bytes needs another buffer than the one in place.
   bool needsNewBuffer(std::int32_t count) const;
   // The highest frequency the samples must carry: the tone, or a running sweep's extremes.
   double highestToneNeeded() const;
@@ -176,21 +188,16 @@ class Generator {
   float nominalPitch() const;
   // Re-centres wobbulation on the nominal rate and shows its read-outs.
   void CalculateWobbulation();
-  // Sets the rate in force and shows it on the bar; the output wobbles it while wobbling.
-  void applyRate();
-  // Hands the wobbulation's swing to the output while wobbling.
-  void handOverWobble();
+  // Wobbulation stops (its direction kept for the next start) and its timer with it.
+  void stopWobble();
   // Takes the output's place of the swing (or the envelope) into the effect's record.
   void readWobblePlace();
   void readModulationPlace();
-  // Hands the sweep's glide, `elapsed` seconds in, to the output.
-  void handOverGlide(double elapsed);
-  // How far the running sweep has gone on the output's clock.
+  // The modulation's speed bar stands at `value`.
+  void moveModulationBar(std::int16_t value);
+  // How far the running sweep has gone on the output's clock: 0 until its glide is handed over.
   double sweepElapsed() const;
-  void setBufferVolume(std::int32_t volume);
-  // Hands the chop's present gate to the output.
-  void setBufferGate();
-  // The sweep stops: its timer, and the rate it set; the caller rebuilds.
+  // The sweep stops: its timer, and the rate it set.
   void leaveSweep();
   // Stops a running sweep at the pitch it has reached (rounded to a tenth of a hertz), which
   // becomes the tone; the rate goes back to the buffer's own.
@@ -217,7 +224,10 @@ class Generator {
   std::unique_ptr<SoundDevice> device_;
   std::unique_ptr<SoundBuffer> buffer_;  // empty until the first tone
   ToneSynthesizer synthesizer_;
-  // What the buffer in place was last given: the same again would change nothing that sounds.
+  int editsOpen_ = 0;  // procedures running, one inside another
+
+  // What the output was last given beyond what the buffer keeps itself (play, volume,
+  // amplitude and rate), so that the commit sets only what the state changed.
   struct WrittenTone {
     ToneLayout layout;
     std::int32_t sampleRate = 0;
@@ -225,7 +235,22 @@ class Generator {
     double pitchTrim = 0.0;
     bool operator==(const WrittenTone&) const = default;
   };
-  WrittenTone written_;
+  // The glide a sweep runs is in the rates of the buffer it was handed to.
+  struct GlideHanded {
+    std::uint32_t sweep = 0;   // sweepsStarted_ when it was handed over
+    std::uint64_t buffer = 0;  // buffersMade_ likewise
+    bool operator==(const GlideHanded&) const = default;
+  };
+  struct Handed {
+    std::optional<WrittenTone> tone;  // the samples in the buffer in place
+    // The motions and the gate belong to the output: a new buffer plays through them.
+    std::optional<GlideHanded> glide;
+    std::optional<Swing> rateSwing;
+    std::optional<Swing> gainSwing;
+    std::optional<GatePattern> gate;
+  };
+  Handed handed_;
+  std::uint64_t buffersMade_ = 0;
 
   Wobbulation wobbulation_;
   Chop chop_;
@@ -235,7 +260,25 @@ class Generator {
   bool chopping_ = false;
   bool modulating_ = false;
   PlaybackRates rates_;
-  bool on_ = false;  // the ON switch is on: a new buffer plays at once
+  bool on_ = false;        // the ON switch is on
+  bool exiting_ = false;   // "Exit" was chosen: nothing plays any more
+  bool released_ = false;  // the window closed: the buffer is gone for good
+  std::uint32_t sweepsStarted_ = 0;
+  Swing envelope_;  // the modulation's envelope for the output, while modulating
 };
+
+template <typename Edit>
+void Generator::staged(Edit&& edit) {
+  struct Open {
+    int& count;
+    explicit Open(int& c) : count(c) { ++count; }
+    ~Open() { --count; }
+  };
+  {
+    const Open open(editsOpen_);
+    edit();
+  }
+  if (editsOpen_ == 0) commit();
+}
 
 }  // namespace vexa

@@ -11,22 +11,44 @@
 
 namespace vexa {
 
-std::int32_t Generator::nominalRate() const { return rates_.inForce(); }
+namespace {
+
+// Whether two swings move alike: a swing handed over while one runs keeps its place and
+// direction, so only its limits and speed count.
+bool sameFigures(const std::optional<Swing>& a, const std::optional<Swing>& b) {
+  if (!a || !b) return a.has_value() == b.has_value();
+  return a->low == b->low && a->high == b->high && a->speed == b->speed;
+}
+
+// Hands `wanted` over as `set` or `clear` would, when it differs from `handed`.
+template <typename Set, typename Clear>
+void followSwing(std::optional<Swing>& handed, const std::optional<Swing>& wanted, Set set,
+                 Clear clear) {
+  if (sameFigures(handed, wanted)) return;
+  if (wanted) {
+    set(*wanted);
+  } else {
+    clear();
+  }
+  handed = wanted;
+}
+
+}  // namespace
+
+std::int32_t Generator::nominalRate() const {
+  return rates_.inForce();
+}
 
 float Generator::nominalPitch() const {
   if (sweep_.running()) return static_cast<float>(sweep_.soundingFrequency(state_.frequency));
-  return static_cast<float>(static_cast<double>(state_.frequency) * rates_.inForce() / rates_.own());
+  return static_cast<float>(static_cast<double>(state_.frequency) * rates_.inForce() /
+                            rates_.own());
 }
 
 void Generator::CalculateWobbulation() {
   readWobblePlace();
   wobbulation_.CalculateWobbulation(nominalRate(), nominalPitch());
   clock_.setInterval(EffectTimer::Wobbulation, kWobIntervalMs);
-  handOverWobble();
-}
-
-void Generator::handOverWobble() {
-  if (wobbling_ && buffer_) buffer_->setRateSwing(wobbulation_.swing());
 }
 
 void Generator::readWobblePlace() {
@@ -35,85 +57,115 @@ void Generator::readWobblePlace() {
   }
 }
 
+void Generator::commitMotions(SoundBuffer& buffer) {
+  if (sweep_.running()) {
+    // A new sweep glides from its start; a new buffer takes the running glide over in its own
+    // rates, from where it stands.
+    const GlideHanded glide{sweepsStarted_, buffersMade_};
+    if (handed_.glide != glide) {
+      buffer.setGlide(sweep_.glide(sweepElapsed()));
+      handed_.glide = glide;
+    }
+  } else if (handed_.glide) {
+    buffer.clearGlide();
+    handed_.glide.reset();
+  }
+  followSwing(
+      handed_.rateSwing, wobbling_ ? std::optional(wobbulation_.swing()) : std::nullopt,
+      [&](const Swing& swing) { buffer.setRateSwing(swing); }, [&] { buffer.clearRateSwing(); });
+  followSwing(
+      handed_.gainSwing, modulating_ ? std::optional(envelope_) : std::nullopt,
+      [&](const Swing& swing) { buffer.setGainSwing(swing); }, [&] { buffer.clearGainSwing(); });
+  // The gate belongs to the output, so every later buffer plays through it too.
+  const std::optional<GatePattern> gate = chopping_ ? std::optional(chop_.gate()) : std::nullopt;
+  if (handed_.gate != gate) {
+    if (gate) {
+      buffer.setGate(*gate);
+    } else {
+      buffer.clearGate();
+    }
+    handed_.gate = gate;
+  }
+}
+
 // --- wobbulation and the manual rate ---
 
 void Generator::wobbleDepthChanged(std::int16_t nValue) {
-  const Mixer::Change change = oneChange();
-  readWobblePlace();
-  wobbulation_.depthChanged(nValue, nominalRate(), nominalPitch());
-  clock_.setInterval(EffectTimer::Wobbulation, kWobIntervalMs);
-  handOverWobble();
+  staged([&] {
+    readWobblePlace();
+    wobbulation_.depthChanged(nValue, nominalRate(), nominalPitch());
+    clock_.setInterval(EffectTimer::Wobbulation, kWobIntervalMs);
+  });
 }
 
 void Generator::wobbulationSwitched(bool on) {
-  const Mixer::Change change = oneChange();
-  readWobblePlace();  // the direction is kept for the next start
-  wobbling_ = on;
-  if (on) {
+  staged([&] {
+    if (!on) return stopWobble();
+    readWobblePlace();  // the direction is kept for the next start
+    wobbling_ = true;
     wobbulation_.start(nominalRate());
-    handOverWobble();
     clock_.start(EffectTimer::Wobbulation, kWobIntervalMs);
-  } else {
-    clock_.stop(EffectTimer::Wobbulation);
-    if (buffer_) buffer_->clearRateSwing();
-    applyRate();
-  }
+  });
 }
 
-void Generator::wobbulationTick() { readWobblePlace(); }
+void Generator::stopWobble() {
+  readWobblePlace();  // the direction is kept for the next start
+  wobbling_ = false;
+  clock_.stop(EffectTimer::Wobbulation);
+}
+
+void Generator::wobbulationTick() {
+  staged([&] { readWobblePlace(); });
+}
 
 void Generator::rateBarMoved(std::int32_t value) {
-  const Mixer::Change change = oneChange();
-  const std::int64_t rate = static_cast<std::int64_t>(value) * 10;
-  if (!buffer_ || !PlaybackRates::playable(rate)) return;
-  // The hand on the rate takes over from a running sweep.
-  stopSweepWhereItStands();
-  rates_.setByHand(rate);
-  CalculateWobbulation();
-  applyRate();
+  staged([&] {
+    const std::int64_t rate = static_cast<std::int64_t>(value) * 10;
+    if (!buffer_ || !PlaybackRates::playable(rate)) return;
+    // The hand on the rate takes over from a running sweep.
+    stopSweepWhereItStands();
+    rates_.setByHand(rate);
+    CalculateWobbulation();
+  });
 }
 
 void Generator::restoreOwnRate() {
-  const Mixer::Change change = oneChange();
-  stopSweepWhereItStands();
-  rates_.clearHand();
-  CalculateWobbulation();
-  applyRate();
+  staged([&] {
+    stopSweepWhereItStands();
+    rates_.clearHand();
+    CalculateWobbulation();
+  });
 }
 
 // --- chop ---
+// A running chop goes on at a new rate or share from the next tick of the same grid.
 
 void Generator::chopMarkChanged(std::int16_t knobValue) {
-  const Mixer::Change change = oneChange();
-  chop_.markChanged(knobValue);
-  if (chopping_) setBufferGate();  // the new share counts from the next tick of the same grid
+  staged([&] { chop_.markChanged(knobValue); });
 }
 
 void Generator::chopRateChanged(std::int16_t knobValue) {
-  const Mixer::Change change = oneChange();
-  chop_.pulseChanged(knobValue);
-  if (chopping_) setBufferGate();  // a running chop goes on at the new rate
+  staged([&] { chop_.pulseChanged(knobValue); });
 }
 
 void Generator::chopSwitched(bool on) {
-  const Mixer::Change change = oneChange();
-  chopping_ = on;
-  if (on) {
-    setBufferGate();
-  } else if (buffer_) {
-    buffer_->clearGate();
-  }
-}
-
-void Generator::setBufferGate() {
-  // The gate belongs to the output, so every later buffer plays through it too.
-  if (buffer_) buffer_->setGate(chop_.gate());
+  staged([&] { chopping_ = on; });
 }
 
 // --- amplitude modulation ---
 
 void Generator::modulationBarMoved(std::int16_t value) {
-  const Mixer::Change change = oneChange();
+  staged([&] { moveModulationBar(value); });
+}
+
+void Generator::modulationBarChanged(std::int16_t value) {
+  staged([&] {
+    moveModulationBar(value);
+    modulationBarSet_ = value;
+  });
+}
+
+void Generator::moveModulationBar(std::int16_t value) {
   readModulationPlace();
   const AmpModBar bar = hscModMoved(value, state_.ampFactor);
   state_.ampFactor = bar.ampFactor;
@@ -121,9 +173,7 @@ void Generator::modulationBarMoved(std::int16_t value) {
   modulating_ = bar.intervalMs > 0;
   if (modulating_) {
     // A new speed goes on from where the envelope stands.
-    if (buffer_) {
-      buffer_->setGainSwing(modulation_.envelope(state_.ampFactor, value));
-    }
+    envelope_ = modulation_.envelope(state_.ampFactor, value);
     if (wasModulating) {
       clock_.setInterval(EffectTimer::Modulation, bar.intervalMs);
     } else {
@@ -131,17 +181,13 @@ void Generator::modulationBarMoved(std::int16_t value) {
     }
   } else {
     clock_.stop(EffectTimer::Modulation);
-    if (buffer_) buffer_->clearGainSwing();
   }
-  if (bar.rebuild) rebuild();
+  if (bar.rebuild) stageTone();
 }
 
-void Generator::modulationBarChanged(std::int16_t value) {
-  modulationBarMoved(value);
-  modulationBarSet_ = value;
+void Generator::modulationTick() {
+  staged([&] { readModulationPlace(); });
 }
-
-void Generator::modulationTick() { readModulationPlace(); }
 
 void Generator::readModulationPlace() {
   if (modulating_ && buffer_) {
@@ -152,51 +198,47 @@ void Generator::readModulationPlace() {
 // --- sweep ---
 
 void Generator::startSweep(float start, float end, std::int64_t duration) {
-  const Mixer::Change change = oneChange();
-  const SweepRequest request{start, end, duration, rates_.own(), state_.sampleRate};
-  const SweepPlanResult result = planSweep(request);
-  if (!result.plan) return refuse(result.refusal);
-  const SweepPlan& plan = *result.plan;
+  staged([&] {
+    const SweepRequest request{start, end, duration, rates_.own(), state_.sampleRate};
+    const SweepPlanResult result = planSweep(request);
+    if (!result.plan) return refuse(result.refusal);
+    const SweepPlan& plan = *result.plan;
 
-  rates_.clearHand();
-  wobbulationSwitched(false);
-  sweep_.start(plan);
-  rates_.sweepAt(sweep_.fields().sweepRate);
-  state_.frequency = plan.frequency;
-  // A new buffer the rebuild makes takes the glide over.
-  handOverGlide(0.0);
-  rebuild();
-  applyRate();
-  clock_.start(EffectTimer::Sweep, kSweepIntervalMs);
-}
-
-void Generator::handOverGlide(double elapsed) {
-  if (!buffer_) return;
-  buffer_->setGlide(sweep_.glide(elapsed));
+    // The sweep's rate alone is in force while it runs: no hand, no wobble.
+    rates_.clearHand();
+    if (wobbling_) stopWobble();
+    sweep_.start(plan);
+    ++sweepsStarted_;
+    rates_.sweepAt(sweep_.fields().sweepRate);
+    state_.frequency = plan.frequency;
+    stageTone();
+    clock_.start(EffectTimer::Sweep, kSweepIntervalMs);
+  });
 }
 
 double Generator::sweepElapsed() const {
-  return buffer_ ? buffer_->glideElapsed() : 0.0;
+  const bool handedOver = handed_.glide && handed_.glide->sweep == sweepsStarted_;
+  return handedOver && buffer_ ? buffer_->glideElapsed() : 0.0;
 }
 
 void Generator::sweepTick() {
-  const Mixer::Change change = oneChange();
-  if (!sweep_.running()) return;
-  // The output glides on its own clock; the ticks due by now catch the record up with it.
-  const std::int32_t due = sweep_.ticksDueAt(sweepElapsed());
-  while (sweep_.fields().ticksDone < due) {
-    const SweepTick step = sweep_.tick();
-    if (step.endFrequency) {
-      announceSweepEnd(*step.endFrequency);
-      return finishSweep(*step.endFrequency);
+  staged([&] {
+    if (!sweep_.running()) return;
+    // The output glides on its own clock; the ticks due by now catch the record up with it.
+    const std::int32_t due = sweep_.ticksDueAt(sweepElapsed());
+    while (sweep_.fields().ticksDone < due) {
+      const SweepTick step = sweep_.tick();
+      if (step.endFrequency) {
+        announceSweepEnd(*step.endFrequency);
+        return finishSweep(*step.endFrequency);
+      }
+      rates_.sweepAt(step.rate);
+      if (wobbling_) wobbulation_.follow(step.rate);
     }
-    rates_.sweepAt(step.rate);
-    if (wobbling_) wobbulation_.follow(step.rate);
-    applyRate();
-  }
-  // Everything that names the tone follows the pitch on every tick, so that a wheel turn or a
-  // knob step counts from what is heard.
-  readSweepPlace();
+    // Everything that names the tone follows the pitch on every tick, so that a wheel turn or
+    // a knob step counts from what is heard.
+    readSweepPlace();
+  });
 }
 
 void Generator::readSweepPlace() {
@@ -204,22 +246,21 @@ void Generator::readSweepPlace() {
 }
 
 void Generator::announceSweepEnd(float frequency) {
-  oneShots_.push_back({OneShot::Kind::Announce, "Sweep ended at " + formatFixed(frequency, 1) + " Hz"});
+  oneShots_.push_back(
+      {OneShot::Kind::Announce, "Sweep ended at " + formatFixed(frequency, 1) + " Hz"});
 }
 
 void Generator::leaveSweep() {
   sweep_.stop();
   rates_.sweepEnded();
   clock_.stop(EffectTimer::Sweep);
-  if (buffer_) buffer_->clearGlide();
 }
 
 void Generator::finishSweep(float frequency) {
-  // The sweep is over before anything re-centres: the rebuild finds the buffer's own rate.
+  // The sweep is over before anything re-centres: the new tone finds the buffer's own rate.
   leaveSweep();
   state_.frequency = frequency;
-  rebuild();
-  applyRate();
+  stageTone();
 }
 
 float Generator::soundingFrequency() const {
@@ -238,14 +279,14 @@ void Generator::stopSweepWhereItStands() {
 }
 
 void Generator::endSweep() {
-  const Mixer::Change change = oneChange();
-  if (sweep_.running()) announceSweepEnd(soundingFrequency());
-  leaveSweep();
-  state_.frequency = 1000.0f;
-  writeSweepStart("1000");
-  rebuild();
-  applyRate();
-  switchOnOff(0);
+  staged([&] {
+    if (sweep_.running()) announceSweepEnd(soundingFrequency());
+    leaveSweep();
+    state_.frequency = 1000.0f;
+    writeSweepStart("1000");
+    stageTone();
+    on_ = false;
+  });
 }
 
 }  // namespace vexa
