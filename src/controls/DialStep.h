@@ -4,6 +4,7 @@
 // callable from any thread.
 
 #include <QtGlobal>
+#include <functional>
 #include <optional>
 
 namespace vexa {
@@ -11,6 +12,10 @@ namespace vexa {
 inline constexpr qint16 kDialMinimum = 0;
 inline constexpr qint16 kDialMaximum = 100;
 inline constexpr int kDialCellCount = 61;  // cells 0..60 of the film strip
+
+// The quantity a knob position stands for (hertz, per cent, pulses per second); it must rise
+// with the position. Empty: the position itself.
+using DialQuantity = std::function<double(qint16 position)>;
 
 struct DialPoint {
   float x = 0;
@@ -23,9 +28,12 @@ struct DialPoint {
 // anticlockwise lowers it; the result is limited to 0..100.
 qint16 dialStep(qint16 value, DialPoint now, DialPoint last, float halfWidth, float halfHeight);
 
-// The value a key turns the knob to: the arrow keys one step (up and right clockwise), Page Up
-// and Page Down ten, Home to 0 and End to 100, limited to 0..100; nothing for any other key.
-std::optional<qint16> dialKeyStep(qint16 value, int qtKey);
+// The value a key turns the knob to, limited to 0..100: an arrow key (up and right clockwise)
+// to the nearest position whose `quantity` differs from this one's, or to the limit where none
+// does (a knob with fewer settings than positions would otherwise be silent for several
+// presses); Page Up and Page Down ten positions, Home to 0 and End to 100; nothing for any
+// other key.
+std::optional<qint16> dialKeyStep(qint16 value, int qtKey, const DialQuantity& quantity = {});
 
 // The cell that shows `value`: the integer nearest to value * 60 / 100, ties to even.
 // Meaningful for values 0..100 (cells 0..60).

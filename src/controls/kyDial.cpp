@@ -77,7 +77,7 @@ void kyDial::mouseMoveEvent(QMouseEvent* event) {
 
 void kyDial::keyPressEvent(QKeyEvent* event) {
   if (focusCue_.keyPressed()) update();
-  if (const auto target = dialKeyStep(value_, event->key())) {
+  if (const auto target = dialKeyStep(value_, event->key(), quantity_)) {
     turnTo(*target);
   } else {
     QWidget::keyPressEvent(event);

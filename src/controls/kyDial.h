@@ -1,7 +1,8 @@
 #pragma once
 // kyDial: a fixed 37 x 37 px (555 twips) knob turned by dragging with the left mouse button,
-// and, once it has focus, with the arrow keys (one step), Page Up/Down (ten), Home/End (0/100)
-// and the mouse wheel (one step per notch); every such turn raises DialChange like a drag step.
+// and, once it has focus, with the arrow keys (to the next position that sets another quantity:
+// one step on most knobs), Page Up/Down (ten), Home/End (0/100) and the mouse wheel (one step
+// per notch); every such turn raises DialChange like a drag step.
 // The focus outline shows once the keyboard is in use (see FocusCue).
 // Holds Value 0..100 and shows the matching cell of the knob film strip ":/knob/strip.png"
 // (61 cells of 37 x 45 px stacked from the top; the top 37 rows of a cell are seen), or its 2x
@@ -46,7 +47,7 @@ class kyDial : public QWidget {
   // The quantity a position stands for (hertz, per cent, pulses per second: the unit is the
   // knob's accessible description), which assistive technology reads as the knob's value; the
   // position itself while the host supplies none. It must rise with the position.
-  using Quantity = std::function<double(qint16 position)>;
+  using Quantity = DialQuantity;
   void setQuantity(Quantity quantity) { quantity_ = std::move(quantity); }
   double quantityAt(qint16 position) const { return quantity_ ? quantity_(position) : position; }
 

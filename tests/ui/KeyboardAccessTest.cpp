@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+#include <utility>
 
 #include "AccessibilityRecorder.h"
 #include "WindowFixture.h"
 #include "WindowReadings.h"
+#include "controls/kyDial.h"
 #include "ui/DigitalSelector.h"
 #include "ui/FormLayout.h"
 
@@ -202,6 +204,32 @@ TEST(KeyboardAccess, KeysTurnTheLevelKnobAndSpaceSwitchesOn) {
   EXPECT_TRUE(w.buffer().isPlaying());
   EXPECT_TRUE(w.form().bttnOnOff[1]->Value());
   EXPECT_FALSE(w.form().bttnOnOff[0]->Value());
+}
+
+// The chop knobs have fewer settings than positions: every arrow press is heard, as a new
+// read-out, from one end's setting to the other's and back.
+TEST(KeyboardAccess, EveryArrowPressOnAChopKnobSetsAnotherValue) {
+  test::WindowFixture w;
+  QApplication::setActiveWindow(&w.window);
+  for (kyDial* knob : {w.form().hscrChop, w.form().HScroll2}) {
+    SCOPED_TRACE(knob->objectName().toStdString());
+    const QLabel* readOut = knob == w.form().hscrChop ? w.form().lblChop : w.form().lblChopFrequency;
+    knob->setFocus();
+    QTest::keyClick(knob, Qt::Key_End);
+    const QString top = readOut->text();
+    QTest::keyClick(knob, Qt::Key_Home);
+    const QString bottom = readOut->text();
+    for (const auto& [key, last] : {std::pair{Qt::Key_Up, top}, std::pair{Qt::Key_Down, bottom}}) {
+      int settings = 1;
+      while (readOut->text() != last) {
+        const QString before = readOut->text();
+        QTest::keyClick(knob, key);
+        ASSERT_NE(readOut->text(), before) << "silent at position " << knob->Value();
+        ++settings;
+      }
+      EXPECT_GT(settings, 5) << "every setting on the way is reached";
+    }
+  }
 }
 
 TEST(KeyboardAccess, EveryControlSaysWhatItDoes) {
