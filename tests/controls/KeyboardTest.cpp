@@ -21,12 +21,18 @@ struct KeyCase {
   qint16 from;
   int key;
   std::optional<qint16> to;
+  // A stepped knob's neighbouring positions set the same quantity (one for each tenth of its
+  // travel here): an arrow goes on to the nearest position that sets another one, or to the end
+  // where none does.
+  bool stepped = false;
 };
 
 class DialKeys : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(DialKeys, StepsAndLimits) {
-  EXPECT_EQ(dialKeyStep(GetParam().from, GetParam().key), GetParam().to);
+  const DialQuantity tenths = [](qint16 position) { return std::min(position / 10, 9); };
+  const KeyCase& c = GetParam();
+  EXPECT_EQ(dialKeyStep(c.from, c.key, c.stepped ? tenths : DialQuantity{}), c.to);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -43,28 +49,15 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"HomeIsZero", 37, Qt::Key_Home, 0},
                       KeyCase{"EndIsHundred", 37, Qt::Key_End, 100},
                       KeyCase{"OtherKeysDoNothing", 37, Qt::Key_A, std::nullopt},
-                      KeyCase{"SpaceDoesNothing", 37, Qt::Key_Space, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-// A knob whose neighbouring positions set the same quantity (tenths of the travel here): an
-// arrow goes on to the nearest position that sets another one, or to the end where none does.
-class DialKeysOnASteppedKnob : public ::testing::TestWithParam<KeyCase> {};
-
-TEST_P(DialKeysOnASteppedKnob, ArrowsSkipPositionsThatSetTheSameQuantity) {
-  const DialQuantity tenths = [](qint16 position) { return std::min(position / 10, 9); };
-  EXPECT_EQ(dialKeyStep(GetParam().from, GetParam().key, tenths), GetParam().to);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, DialKeysOnASteppedKnob,
-    ::testing::Values(KeyCase{"UpToTheNextTenth", 52, Qt::Key_Up, 60},
-                      KeyCase{"DownToTheTenthBelow", 52, Qt::Key_Down, 49},
-                      KeyCase{"RightLikeUp", 50, Qt::Key_Right, 60},
-                      KeyCase{"LeftFromATenthsStart", 50, Qt::Key_Left, 49},
-                      KeyCase{"UpWithNothingNewAboveGoesToTheTop", 91, Qt::Key_Up, 100},
-                      KeyCase{"DownAtTheBottomStays", 0, Qt::Key_Down, 0},
-                      KeyCase{"PageUpStillTen", 52, Qt::Key_PageUp, 62},
-                      KeyCase{"HomeStillZero", 52, Qt::Key_Home, 0}),
+                      KeyCase{"SpaceDoesNothing", 37, Qt::Key_Space, std::nullopt},
+                      KeyCase{"SteppedUpToTheNextTenth", 52, Qt::Key_Up, 60, true},
+                      KeyCase{"SteppedDownToTheTenthBelow", 52, Qt::Key_Down, 49, true},
+                      KeyCase{"SteppedRightLikeUp", 50, Qt::Key_Right, 60, true},
+                      KeyCase{"SteppedLeftFromATenthsStart", 50, Qt::Key_Left, 49, true},
+                      KeyCase{"SteppedUpWithNothingNewAboveGoesToTheTop", 91, Qt::Key_Up, 100, true},
+                      KeyCase{"SteppedDownAtTheBottomStays", 0, Qt::Key_Down, 0, true},
+                      KeyCase{"SteppedPageUpStillTen", 52, Qt::Key_PageUp, 62, true},
+                      KeyCase{"SteppedHomeStillZero", 52, Qt::Key_Home, 0, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DialKeyboard, KeysAndWheelRaiseDialChangeAndTheHandlerHasTheLastWord) {
