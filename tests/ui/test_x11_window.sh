@@ -13,7 +13,9 @@ for tool in Xvfb xwininfo xprop; do
 done
 source "$(dirname "$0")/../app/generator_process.sh"
 
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$scratch/display" \
+# -noreset: by default the server resets when its last client leaves, and a client connecting
+# during that reset (the program, just after the readiness probe) is dropped unanswered.
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$scratch/display" \
   >"$scratch/xvfb.log" 2>&1 &
 pids+=($!)
 await test -s "$scratch/display" || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"

@@ -11,12 +11,13 @@ await() {
 }
 
 # Starts Xvfb on a free display (from :70 up; others may be starting theirs meanwhile) and
-# exports DISPLAY.
+# exports DISPLAY. With -noreset it does not reset when its last client leaves, a reset that
+# drops a client connecting meanwhile.
 start_display() {
   local n
   for ((n = 70; n < 100; n++)); do
     [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$scratch/xvfb.log" 2>&1 &
     pids+=($!)
     if await test -S "/tmp/.X11-unix/X$n" && kill -0 "${pids[-1]}" 2>/dev/null; then
       export DISPLAY=:$n
