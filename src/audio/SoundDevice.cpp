@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "audio/AlsaMessages.h"
 #include "audio/Mixer.h"
 #include "audio/OutputOpener.h"
 #include "audio/PulseOutput.h"
@@ -19,8 +20,9 @@ namespace {
 // no server (and the output is not waiting for one); an output that fails both ways reports
 // both reasons. A server that is there but silent is not handed to SDL, whose drivers would
 // wait for it without end; nor is a server setting the client library cannot take, which
-// SDL's PulseAudio driver would hand it all the same.
-std::unique_ptr<AudioOutput> openSystemOutput(bool serverOnly) {
+// SDL's PulseAudio driver would hand it all the same. An output opened `again` (after a loss,
+// or to wake from rest) keeps the libraries SDL tries quiet: its tries repeat every few seconds.
+std::unique_ptr<AudioOutput> openSystemOutput(bool serverOnly, bool again) {
   PulseOutput::checkServerSetting();
   const char* driver = std::getenv("SDL_AUDIODRIVER");
   std::string serverReason;
@@ -35,6 +37,7 @@ std::unique_ptr<AudioOutput> openSystemOutput(bool serverOnly) {
       serverReason = e.what();
     }
   }
+  if (again) quietAlsaMessages();
   try {
     return std::make_unique<SdlOutput>();
   } catch (const SoundDeviceError& e) {
@@ -57,8 +60,12 @@ std::unique_ptr<SoundDevice> SoundDevice::openDefault() {
 
 void SoundDevice::startOpening() {
   if (opening_) return;
+  // A device with a mixer has had an output before.
   opening_ = std::make_unique<OutputOpener>(
-      [serverOnly = serverOnly_] { return openSystemOutput(serverOnly); }, opened_);
+      [serverOnly = serverOnly_, again = mixer_ != nullptr] {
+        return openSystemOutput(serverOnly, again);
+      },
+      opened_);
 }
 
 void SoundDevice::finishOpening() {

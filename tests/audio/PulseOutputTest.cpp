@@ -9,7 +9,6 @@
 #include <pulse/simple.h>
 #include <sched.h>
 #include <signal.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -28,6 +27,7 @@
 #include "Rendering.h"
 #include "SignalAnalysis.h"
 #include "SoundServerUnderTest.h"
+#include "StderrCapture.h"
 #include "ThreadSignals.h"
 #include "audio/RealtimePriority.h"
 #include "audio/SoundBuffer.h"
@@ -356,39 +356,6 @@ TEST_F(PulseOutputTest, AStoppedServerHoldsNothingUp) {
   kill(soundServer(), SIGCONT);
 }
 
-// What the process writes to its standard error (the sound libraries' own messages) while one
-// lives.
-class StderrCapture {
- public:
-  StderrCapture() : file_(std::tmpfile()) {
-    std::fflush(stderr);
-    saved_ = dup(STDERR_FILENO);
-    dup2(fileno(file_), STDERR_FILENO);
-  }
-  ~StderrCapture() {
-    restore();
-    std::fclose(file_);
-  }
-  std::string text() {
-    restore();
-    std::rewind(file_);
-    std::string written;
-    for (int c; (c = std::fgetc(file_)) != EOF;) written += static_cast<char>(c);
-    return written;
-  }
-
- private:
-  void restore() {
-    if (saved_ < 0) return;
-    std::fflush(stderr);
-    dup2(saved_, STDERR_FILENO);
-    ::close(saved_);
-    saved_ = -1;
-  }
-  std::FILE* file_;
-  int saved_ = -1;
-};
-
 // A server that ends loses the output; the output then waits for that server, trying again
 // at every look of the window's watch, and none of those tries writes to standard error (no
 // other output's library probing for a sound card meanwhile).
@@ -404,7 +371,7 @@ TEST_F(PulseOutputTest, AServerThatEndsIsALostOutputWaitedForQuietly) {
   }
   EXPECT_TRUE(lost);
 
-  StderrCapture written;
+  test::StderrCapture written;
   for (int look = 0; look < 4; ++look) {
     device->reopen();
     while (device->opening()) {

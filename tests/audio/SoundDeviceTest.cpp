@@ -4,16 +4,19 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "DiskCapture.h"
 #include "OutputWait.h"
 #include "Rendering.h"
 #include "SignalAnalysis.h"
+#include "StderrCapture.h"
 #include "ThreadSignals.h"
 #include "audio/Mixer.h"
 #include "audio/PulseOutput.h"
@@ -106,6 +109,35 @@ TEST(SoundDevice, NoOutputIsReportedWithTheReason) {
     EXPECT_NE(what.find_first_not_of(' ', colon + 1), std::string::npos)
         << "carries SDL's reason: " << what;
   }
+}
+
+// An output that SDL opened may be lost (a sound card unplugged); its device then tries every
+// few seconds to open an output again, through SDL's own choice of driver where no sound server
+// answers. Those tries write nothing to standard error, where ALSA's library would otherwise
+// explain each failed open (eight lines on a machine without a sound card).
+TEST(SoundDevice, AnOutputTriedAgainWritesNothingToStandardError) {
+  ::setenv("PULSE_SERVER", "unix:/nonexistent/vexa-no-server", 1);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const std::shared_ptr<void> restore(nullptr, [](void*) {
+    ::unsetenv("PULSE_SERVER");
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  });
+  auto device = SoundDevice::openDefault();
+  ASSERT_NE(device->outputId(), 0u) << "the first output is SDL's";
+
+  ::unsetenv("SDL_AUDIODRIVER");
+  test::StderrCapture written;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    device->reopen();
+    for (int i = 0; i < 1000 && device->opening(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      try {
+        device->finishOpening();
+      } catch (const SoundDeviceError&) {
+      }
+    }
+  }
+  EXPECT_EQ(written.text(), "");
 }
 
 // A server setting far longer than any server's name ends the client library (an assertion,
