@@ -1,6 +1,7 @@
 #include "audio/PulseOutput.h"
 
 #include <pulse/pulseaudio.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <thread>
 
 #include "audio/Mixer.h"
+#include "audio/RealtimeKit.h"
 #include "audio/RealtimePriority.h"
 #include "audio/StreamNames.h"
 
@@ -104,7 +106,11 @@ PulseOutput::PulseOutput() {
     return gone(state) ? Progress::Failed : Progress::Pending;
   });
   connectStream();
+  const pid_t renderThread = renderThread_;
   pa_threaded_mainloop_unlock(loop_);
+  // Directly where the system allows it, else through the desktop's rtkit, whose answer is
+  // waited for here rather than on the thread that must keep the stream fed.
+  if (!raiseToRealtime(renderThread)) raiseThroughRealtimeKit(renderThread);
 }
 
 PulseOutput::~PulseOutput() { close(); }
@@ -240,12 +246,12 @@ void PulseOutput::onContextState(pa_context* context, void* self) {
   pa_threaded_mainloop_signal(output.loop_, 0);
 }
 
-// On the client library's thread, which renders the frames: once the stream is ready, that
-// thread asks for real-time scheduling.
+// On the client library's thread, which renders the frames: once the stream is ready, the
+// opening thread raises that one to real-time scheduling.
 void PulseOutput::onStreamState(pa_stream* stream, void* self) {
   auto& output = *static_cast<PulseOutput*>(self);
   const pa_stream_state_t state = pa_stream_get_state(stream);
-  if (state == PA_STREAM_READY) raiseToRealtime();
+  if (state == PA_STREAM_READY) output.renderThread_ = gettid();
   if (gone(state)) output.lost_.store(true);
   pa_threaded_mainloop_signal(output.loop_, 0);
 }

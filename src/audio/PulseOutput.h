@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <sys/types.h>
 
 #include "audio/AudioOutput.h"
 
@@ -105,6 +106,7 @@ class PulseOutput final : public AudioOutput {
   pa_context* context_ = nullptr;
   pa_stream* stream_ = nullptr;
   int rate_ = 0;            // the stream's, fixed once it is ready
+  pid_t renderThread_ = 0;  // the client library's thread, once the stream is ready
   Mixer* mixer_ = nullptr;  // under the loop's lock; none: the stream waits corked
   bool timedOut_ = false;   // under the loop's lock
   std::atomic<bool> lost_{false};

@@ -1,6 +1,7 @@
 #include "audio/SdlOutput.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -143,7 +144,7 @@ void SdlOutput::renderCallback(void* userdata, unsigned char* stream, int bytes)
   // rtkit; a desktop that grants real-time scheduling directly is asked once, from this thread.
   if (feed.raiseOnFirstCall) {
     feed.raiseOnFirstCall = false;
-    raiseToRealtime();
+    raiseToRealtime(gettid());
   }
   Mixer* mixer = feed.mixer;
   if (mixer == nullptr) {

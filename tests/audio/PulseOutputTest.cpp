@@ -9,6 +9,8 @@
 #include <pulse/simple.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -192,28 +194,51 @@ TEST_F(PulseOutputTest, TheSinkIsDrivenAtTheLatencyAskedFor) {
       << output("pactl list sinks; pactl list sink-inputs");
 }
 
-// The threads of this process that run at real-time priority.
+// The threads of this process that run at real-time priority (rtkit grants round-robin).
 int realtimeThreads() {
   int count = 0;
   for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
     const int policy = sched_getscheduler(std::stoi(task.path().filename().string()));
-    if ((policy & ~SCHED_RESET_ON_FORK) == SCHED_FIFO) ++count;
+    const int kind = policy & ~SCHED_RESET_ON_FORK;
+    if (kind == SCHED_FIFO || kind == SCHED_RR) ++count;
   }
   return count;
 }
 
-// The thread that renders the tone asks for real-time scheduling, so a busy desktop does not
-// starve it; where the system grants none it runs on as it is.
-TEST_F(PulseOutputTest, TheRenderThreadRunsAtRealtimePriority) {
+// Whether the system grants this user real-time priority directly.
+bool grantedDirectly() {
   bool granted = false;
-  std::thread([&] { granted = raiseToRealtime(); }).join();
-  if (!granted) GTEST_SKIP() << "this user is granted no real-time priority";
+  std::thread([&] { granted = raiseToRealtime(gettid()); }).join();
+  return granted;
+}
+
+// The thread that renders the tone is raised to real-time scheduling, so a busy desktop does
+// not starve it; where the system grants none it runs on as it is.
+TEST_F(PulseOutputTest, TheRenderThreadRunsAtRealtimePriority) {
+  if (!grantedDirectly()) GTEST_SKIP() << "this user is granted no real-time priority";
   ASSERT_EQ(realtimeThreads(), 0);
 
   auto device = SoundDevice::openDefault();
   auto buffer = playTone(*device);
   std::this_thread::sleep_for(200ms);
   EXPECT_EQ(realtimeThreads(), 1);
+}
+
+// A desktop user is granted no real-time priority directly; the desktop's rtkit raises the
+// render thread instead, once the process has bounded its real-time CPU time as rtkit demands.
+// Runs under with_realtime_kit.sh (the real rtkit on a private system bus).
+TEST_F(PulseOutputTest, TheRenderThreadIsRaisedThroughRealtimeKitWhereNoneIsGranted) {
+  if (std::getenv("VEXA_TEST_REALTIME_KIT") == nullptr) GTEST_SKIP() << "no private rtkit";
+  ASSERT_FALSE(grantedDirectly()) << "this process may still set real-time priority itself";
+  ASSERT_EQ(realtimeThreads(), 0);
+
+  auto device = SoundDevice::openDefault();
+  auto buffer = playTone(*device);
+  std::this_thread::sleep_for(200ms);
+  EXPECT_EQ(realtimeThreads(), 1);
+  rlimit bound{};
+  ASSERT_EQ(getrlimit(RLIMIT_RTTIME, &bound), 0);
+  EXPECT_NE(bound.rlim_max, RLIM_INFINITY) << "real-time CPU time unbounded";
 }
 
 // Only the program's own threads take its stop signals: every thread the sound library starts
