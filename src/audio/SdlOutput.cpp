@@ -1,18 +1,22 @@
 #include "audio/SdlOutput.h"
 
 #include <SDL.h>
-#include <unistd.h>
+#include <sys/types.h>
 
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 
 #include "audio/Mixer.h"
+#include "audio/RealtimeKit.h"
 #include "audio/RealtimePriority.h"
 #include "audio/StreamNames.h"
 #include "common/StopSignalsBlocked.h"
@@ -55,6 +59,40 @@ int rateToAsk() {
 
 std::string sdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
 
+// The threads of this process, by kernel id.
+std::set<pid_t> processThreads() {
+  std::set<pid_t> threads;
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+    threads.insert(static_cast<pid_t>(std::stol(task.path().filename().string())));
+  }
+  return threads;
+}
+
+// SDL's audio thread for a device just opened: the thread that came since `before` and named
+// itself "SDLAudio..." (it does so once it runs, which may be just after the opening has
+// returned). 0 when none has within a tenth of a second.
+pid_t sdlAudioThread(const std::set<pid_t>& before) {
+  for (int look = 0; look < 50; ++look) {
+    for (const pid_t thread : processThreads()) {
+      if (before.count(thread) != 0) continue;
+      std::ifstream comm("/proc/self/task/" + std::to_string(thread) + "/comm");
+      std::string name;
+      if (std::getline(comm, name) && name.rfind("SDLAudio", 0) == 0) return thread;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return 0;
+}
+
+// Raises SDL's audio thread to real-time scheduling, directly or through the desktop's rtkit,
+// so that a busy desktop does not starve it. SDL's own "time critical" priority for that thread
+// is a nice value on Linux, which leaves its scheduling policy as it is.
+void raiseAudioThread(const std::set<pid_t>& before) {
+  const pid_t thread = sdlAudioThread(before);
+  if (thread != 0 && !raiseToRealtime(thread)) raiseThroughRealtimeKit(thread);
+}
+
 // SDL reads its hints when it connects to the sound server, so they are given before the audio
 // subsystem starts. Both are ordinary hints: a user's SDL_AUDIO_DEVICE_* variable still wins.
 // SDL 2 has no hint for an icon; PulseAudio's client library (which SDL uses, against
@@ -74,7 +112,6 @@ SdlOutput::SdlOutput() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
     throw SoundDeviceError(sdlError("the audio system could not start"));
   }
-  feed_->raiseOnFirstCall = playsToADevice();
   SDL_AudioSpec wanted{};
   wanted.freq = rateToAsk();
   wanted.format = AUDIO_F32SYS;
@@ -83,6 +120,7 @@ SdlOutput::SdlOutput() {
   wanted.callback = renderCallback;
   wanted.userdata = feed_.get();
   SDL_AudioSpec obtained{};
+  const std::set<pid_t> threadsBefore = processThreads();
   // Opened paused: the callback starts only once the mixer suits the obtained format.
   deviceId_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
                                   SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
@@ -91,6 +129,7 @@ SdlOutput::SdlOutput() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_EVENTS);
     throw SoundDeviceError(reason);
   }
+  if (playsToADevice()) raiseAudioThread(threadsBefore);
   rate_ = obtained.freq;
   channels_ = obtained.channels;
   periodFrames_ = obtained.samples;
@@ -140,12 +179,6 @@ bool SdlOutput::closeWithinDeadline() {
 
 void SdlOutput::renderCallback(void* userdata, unsigned char* stream, int bytes) {
   Feed& feed = *static_cast<Feed*>(userdata);
-  // SDL's own "time critical" priority on Linux is a nice value, or real time only through
-  // rtkit; a desktop that grants real-time scheduling directly is asked once, from this thread.
-  if (feed.raiseOnFirstCall) {
-    feed.raiseOnFirstCall = false;
-    raiseToRealtime(gettid());
-  }
   Mixer* mixer = feed.mixer;
   if (mixer == nullptr) {
     std::memset(stream, 0, static_cast<std::size_t>(bytes));

@@ -5,8 +5,8 @@
 // driver tells it, else 48000 Hz, in periods of 512 frames (through a sound server, 40 ms:
 // see SdlOutput.cpp), and takes whatever rate and channel count the device offers instead.
 // The stream is named for the sound server (see the constructor). Threads as in AudioOutput;
-// where it plays to a device (not SDL's file or null driver), SDL's audio thread asks for
-// real-time scheduling at its first call (raiseToRealtime).
+// where it plays to a device (not SDL's file or null driver), the opening raises SDL's audio
+// thread to real-time scheduling, directly or through the desktop's rtkit.
 
 #include <memory>
 
@@ -46,8 +46,6 @@ class SdlOutput final : public AudioOutput {
   // left to close after the output is gone. Written only under SDL's lock of the device.
   struct Feed {
     Mixer* mixer = nullptr;  // none: silence
-    // Set before the device starts; the audio thread clears it once it has asked.
-    bool raiseOnFirstCall = false;
   };
   static void renderCallback(void* feed, unsigned char* stream, int bytes);
   // Closes the device on a thread of its own; true when that has ended within the deadline.

@@ -212,13 +212,26 @@ bool grantedDirectly() {
   return granted;
 }
 
+// The output a real-time case opens: the server straight (no driver named), or SDL's PulseAudio
+// driver, whose audio thread renders the tone instead of the client library's.
+class RenderThreadPriority : public PulseOutputTest,
+                             public ::testing::WithParamInterface<const char*> {
+ protected:
+  std::unique_ptr<SoundDevice> openOutput() {
+    if (*GetParam() != '\0') ::setenv("SDL_AUDIODRIVER", GetParam(), 1);
+    auto device = SoundDevice::openDefault();
+    ::unsetenv("SDL_AUDIODRIVER");
+    return device;
+  }
+};
+
 // The thread that renders the tone is raised to real-time scheduling, so a busy desktop does
 // not starve it; where the system grants none it runs on as it is.
-TEST_F(PulseOutputTest, TheRenderThreadRunsAtRealtimePriority) {
+TEST_P(RenderThreadPriority, TheRenderThreadRunsAtRealtimePriority) {
   if (!grantedDirectly()) GTEST_SKIP() << "this user is granted no real-time priority";
   ASSERT_EQ(realtimeThreads(), 0);
 
-  auto device = SoundDevice::openDefault();
+  auto device = openOutput();
   auto buffer = playTone(*device);
   std::this_thread::sleep_for(200ms);
   EXPECT_EQ(realtimeThreads(), 1);
@@ -227,12 +240,12 @@ TEST_F(PulseOutputTest, TheRenderThreadRunsAtRealtimePriority) {
 // A desktop user is granted no real-time priority directly; the desktop's rtkit raises the
 // render thread instead, once the process has bounded its real-time CPU time as rtkit demands.
 // Runs under with_realtime_kit.sh (the real rtkit on a private system bus).
-TEST_F(PulseOutputTest, TheRenderThreadIsRaisedThroughRealtimeKitWhereNoneIsGranted) {
+TEST_P(RenderThreadPriority, TheRenderThreadIsRaisedThroughRealtimeKitWhereNoneIsGranted) {
   if (std::getenv("VEXA_TEST_REALTIME_KIT") == nullptr) GTEST_SKIP() << "no private rtkit";
   ASSERT_FALSE(grantedDirectly()) << "this process may still set real-time priority itself";
   ASSERT_EQ(realtimeThreads(), 0);
 
-  auto device = SoundDevice::openDefault();
+  auto device = openOutput();
   auto buffer = playTone(*device);
   std::this_thread::sleep_for(200ms);
   EXPECT_EQ(realtimeThreads(), 1);
@@ -240,6 +253,12 @@ TEST_F(PulseOutputTest, TheRenderThreadIsRaisedThroughRealtimeKitWhereNoneIsGran
   ASSERT_EQ(getrlimit(RLIMIT_RTTIME, &bound), 0);
   EXPECT_NE(bound.rlim_max, RLIM_INFINITY) << "real-time CPU time unbounded";
 }
+
+INSTANTIATE_TEST_SUITE_P(Outputs, RenderThreadPriority, ::testing::Values("", "pulseaudio"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return *info.param == '\0' ? std::string("Server")
+                                                       : std::string("SdlDriver");
+                         });
 
 // Only the program's own threads take its stop signals: every thread the sound library starts
 // blocks them, whichever thread it was started for.
