@@ -12,6 +12,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -62,16 +63,25 @@ std::vector<float> recordServer(int frames, std::uint32_t rate = 48000,
   return recorded;
 }
 
-// Whether a capture holds a run of exact zeros: on this busy machine, a sink the server was
-// late to render (the tone itself never rests on zero for long).
-bool hasDropout(std::span<const float> heard) {
+// Whether a capture holds a dropout: a run of exact zeros (a sink the server was late to
+// render), or a cycle far longer than the others (a gap the server filled with something other
+// than zeros, as PipeWire may). On this busy machine either comes from the server: the tone
+// itself never rests on zero nor skips a cycle.
+bool hasDropout(std::span<const float> heard, std::uint32_t rate) {
   constexpr int kLongestQuiet = 32;
   int quiet = 0;
   for (const float sample : heard) {
     quiet = sample == 0.0f ? quiet + 1 : 0;
     if (quiet >= kLongestQuiet) return true;
   }
-  return false;
+  std::vector<double> lengths;
+  for (const test::Cycle& cycle : test::cycles(heard, rate)) lengths.push_back(cycle.end - cycle.start);
+  if (lengths.size() < 3) return false;
+  std::vector<double> sorted = lengths;
+  std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+  const double typical = sorted[sorted.size() / 2];
+  return std::any_of(lengths.begin(), lengths.end(),
+                     [typical](double length) { return length > 1.5 * typical; });
 }
 
 // What a sink plays, as recordServer, taken again (up to three times in all) while the capture
@@ -80,7 +90,7 @@ bool hasDropout(std::span<const float> heard) {
 std::vector<float> recordSteady(int frames, std::uint32_t rate = 48000,
                                 const char* monitor = "@DEFAULT_MONITOR@") {
   std::vector<float> heard = recordServer(frames, rate, monitor);
-  for (int again = 0; again < 2 && hasDropout(heard); ++again) {
+  for (int again = 0; again < 2 && hasDropout(heard, rate); ++again) {
     heard = recordServer(frames, rate, monitor);
   }
   return heard;
@@ -212,53 +222,48 @@ bool grantedDirectly() {
   return granted;
 }
 
-// The output a real-time case opens: the server straight (no driver named), or SDL's PulseAudio
-// driver, whose audio thread renders the tone instead of the client library's.
-class RenderThreadPriority : public PulseOutputTest,
-                             public ::testing::WithParamInterface<const char*> {
- protected:
-  std::unique_ptr<SoundDevice> openOutput() {
-    if (*GetParam() != '\0') ::setenv("SDL_AUDIODRIVER", GetParam(), 1);
-    auto device = SoundDevice::openDefault();
-    ::unsetenv("SDL_AUDIODRIVER");
-    return device;
-  }
-};
+// The outputs whose render thread must run at real-time priority: the server straight (no
+// driver named), and SDL's PulseAudio driver, whose audio thread renders the tone instead of the
+// client library's.
+constexpr const char* kRenderingOutputs[] = {"", "pulseaudio"};
+
+// Opens the output through SDL's driver `driver`, or straight to the server for "", plays the
+// tone and counts the threads at real-time priority meanwhile.
+int realtimeThreadsPlaying(const char* driver) {
+  if (*driver != '\0') ::setenv("SDL_AUDIODRIVER", driver, 1);
+  auto device = SoundDevice::openDefault();
+  ::unsetenv("SDL_AUDIODRIVER");
+  auto buffer = playTone(*device);
+  std::this_thread::sleep_for(200ms);
+  return realtimeThreads();
+}
 
 // The thread that renders the tone is raised to real-time scheduling, so a busy desktop does
 // not starve it; where the system grants none it runs on as it is.
-TEST_P(RenderThreadPriority, TheRenderThreadRunsAtRealtimePriority) {
+TEST_F(PulseOutputTest, TheRenderThreadRunsAtRealtimePriority) {
   if (!grantedDirectly()) GTEST_SKIP() << "this user is granted no real-time priority";
-  ASSERT_EQ(realtimeThreads(), 0);
-
-  auto device = openOutput();
-  auto buffer = playTone(*device);
-  std::this_thread::sleep_for(200ms);
-  EXPECT_EQ(realtimeThreads(), 1);
+  for (const char* driver : kRenderingOutputs) {
+    SCOPED_TRACE(*driver == '\0' ? "straight to the server" : driver);
+    ASSERT_EQ(realtimeThreads(), 0);
+    EXPECT_EQ(realtimeThreadsPlaying(driver), 1);
+  }
 }
 
 // A desktop user is granted no real-time priority directly; the desktop's rtkit raises the
 // render thread instead, once the process has bounded its real-time CPU time as rtkit demands.
 // Runs under with_realtime_kit.sh (the real rtkit on a private system bus).
-TEST_P(RenderThreadPriority, TheRenderThreadIsRaisedThroughRealtimeKitWhereNoneIsGranted) {
+TEST_F(PulseOutputTest, TheRenderThreadIsRaisedThroughRealtimeKitWhereNoneIsGranted) {
   if (std::getenv("VEXA_TEST_REALTIME_KIT") == nullptr) GTEST_SKIP() << "no private rtkit";
   ASSERT_FALSE(grantedDirectly()) << "this process may still set real-time priority itself";
-  ASSERT_EQ(realtimeThreads(), 0);
-
-  auto device = openOutput();
-  auto buffer = playTone(*device);
-  std::this_thread::sleep_for(200ms);
-  EXPECT_EQ(realtimeThreads(), 1);
+  for (const char* driver : kRenderingOutputs) {
+    SCOPED_TRACE(*driver == '\0' ? "straight to the server" : driver);
+    ASSERT_EQ(realtimeThreads(), 0);
+    EXPECT_EQ(realtimeThreadsPlaying(driver), 1);
+  }
   rlimit bound{};
   ASSERT_EQ(getrlimit(RLIMIT_RTTIME, &bound), 0);
   EXPECT_NE(bound.rlim_max, RLIM_INFINITY) << "real-time CPU time unbounded";
 }
-
-INSTANTIATE_TEST_SUITE_P(Outputs, RenderThreadPriority, ::testing::Values("", "pulseaudio"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                           return *info.param == '\0' ? std::string("Server")
-                                                       : std::string("SdlDriver");
-                         });
 
 // Only the program's own threads take its stop signals: every thread the sound library starts
 // blocks them, whichever thread it was started for.
@@ -267,7 +272,10 @@ TEST_F(PulseOutputTest, NoSoundThreadTakesTheStopSignals) {
   auto device = SoundDevice::openDefault();
   auto buffer = playTone(*device);
   std::this_thread::sleep_for(200ms);
-  EXPECT_GT(test::threadIds().size(), threadsBefore.size())
+  // A thread an earlier case's output left to end may have ended meanwhile: new ones count.
+  const std::set<int> threadsNow = test::threadIds();
+  EXPECT_TRUE(std::any_of(threadsNow.begin(), threadsNow.end(),
+                          [&](int thread) { return threadsBefore.count(thread) == 0; }))
       << "the sound library runs a thread of its own";
   EXPECT_TRUE(test::newThreadsTakingStopSignals(threadsBefore).empty());
 }
