@@ -14,6 +14,7 @@
 #include "AccessibilityRecorder.h"
 #include "EffectTestSupport.h"
 #include "WindowFixture.h"
+#include "WindowReadings.h"
 #include "common/NumberFormat.h"
 #include "frequency/DigitalSelectorDigits.h"
 #include "frequency/FrequencyScale.h"
@@ -154,6 +155,29 @@ TEST_F(MotionAnnouncements, ASweepTellsNoMoreThanStockWidgets) {
   RecordProperty("window", generator);
   RecordProperty("stock", stock);
   expectEachChangeOnce();
+}
+
+// The refresh that finds a sweep over is heard, whatever its place among the refreshes, so the
+// value a screen reader last heard from the wheel with the focus is the one that stays.
+TEST_F(MotionAnnouncements, TheRefreshThatEndsASweepIsHeard) {
+  test::ManualRefresh display(w.window);
+  QApplication::setActiveWindow(&w.window);
+  w.form().scrUnits->setFocus();
+  w.window.route()(&Generator::startSweep, 100.0f, 1000.0f, std::int64_t{10000});  // 1 s
+  listen();
+  while (display.running()) {
+    w.segment(48 * DisplayRefresh::kIntervalMs);
+    display.refresh();
+  }
+  ASSERT_GE(updates_.size(), 2u);
+  ASSERT_NE(updates_.size() % 3, 0u) << "the last refresh is one of every third anyway";
+  bool heardLast = false;
+  for (std::size_t i = updates_[updates_.size() - 2]; i < updates_.back(); ++i) {
+    const test::RecordedEvent& event = heard.events()[i];
+    heardLast |= event.object == w.form().scrUnits && event.type == QAccessible::ValueChanged;
+  }
+  EXPECT_TRUE(heardLast) << "the units wheel's turn from 1 to 0 at 1000.0 Hz";
+  EXPECT_EQ(test::wheelDigits(w.form())[3], 0);
 }
 
 TEST_F(MotionAnnouncements, AModulationTellsNoMoreThanStockWidgets) {
