@@ -1,12 +1,12 @@
 #pragma once
-// The window's one clock. While the generator's view says something moves, about 30 times a
-// second it has the route refresh what the window shows (the generator reads back where the
-// motion stands on the output's clock); when nothing moves it stands still, so a window at rest
-// keeps no time. The sound never waits for it.
+// The window's one display clock. While the generator's view says something moves, about 30
+// times a second it has the route refresh what the window shows (the generator reads back where
+// the motion stands on the output's clock); when nothing moves it stands still, so a window at
+// rest redraws nothing. What sounds moves on without it.
 //
-// A screen reader hears of a refresh only what changes in the control with the focus, and of
-// only every third refresh (about ten a second, the pace of a person reading along), besides the
-// refresh that finds the motion over, so that the value it heard last is the one that stays.
+// Of a refresh a screen reader hears only what changes in the control with the focus, and that
+// only on every third refresh (about ten a second, the pace of a person reading along) and on
+// the refresh that finds the motion over, so that the value it heard last is the one that stays.
 // UI thread only; the route outlives it.
 
 #include <QObject>
@@ -26,7 +26,8 @@ class DisplayRefresh : public QObject {
 
   // After every render: runs while `moving`, stops when not. A running refresh keeps its pace.
   void follow(bool moving);
-  // Whether a screen reader hears the refresh being rendered, whose view says `moving`.
+  // Counts the refresh being rendered, whose view says `moving`, and says whether a screen
+  // reader hears it.
   bool heard(bool moving);
 
   // The timer, for tests and tools that take the refreshes into their own hands.
