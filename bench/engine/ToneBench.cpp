@@ -17,8 +17,7 @@ namespace {
 constexpr float kFrequency = 750.0f;
 
 void BM_GenerateTone(benchmark::State& bench) {
-  EffectClock clock;
-  Generator generator(clock);
+  Generator generator;
   generator.startUp([] { return SoundDevice::openOffline(48000, 1); });
   generator.selectBufferLength(3);
   generator.enterFrequency(kFrequency);
@@ -35,8 +34,7 @@ void BM_GenerateTone(benchmark::State& bench) {
 BENCHMARK(BM_GenerateTone)->Arg(32768);
 
 void BM_GenerateNewTone(benchmark::State& bench) {
-  EffectClock clock;
-  Generator generator(clock);
+  Generator generator;
   generator.startUp([] { return SoundDevice::openOffline(48000, 1); });
   generator.selectBufferLength(3);
   // 997 Hz and 997.1 Hz: loops that share no divisor with their cycles, so every sample of

@@ -42,7 +42,7 @@ void BM_ChopEdgeSpreadWindowBusy(benchmark::State& bench) {
       QTest::mouseClick(form.chkChop, Qt::LeftButton, {}, QPoint(6, 5));
 
       int redraws = 0;
-      QObject::connect(form.tmrMod, &QTimer::timeout, [&redraws] { ++redraws; });
+      QObject::connect(&window.displayRefresh(), &QTimer::timeout, [&redraws] { ++redraws; });
       QTimer drag;
       bool forth = true;
       QObject::connect(&drag, &QTimer::timeout, [&] {
@@ -52,7 +52,7 @@ void BM_ChopEdgeSpreadWindowBusy(benchmark::State& bench) {
       drag.start(kDragEveryMs);
       QTest::qWait(kRunMs);
       drag.stop();
-      bench.counters["modulation_redraws"] = redraws;
+      bench.counters["display_refreshes"] = redraws;
       window.close();
     }
     const auto played = capture.read(channels);

@@ -37,7 +37,6 @@ std::unique_ptr<QWidget> makeSkeletonWindow() {
   window->setFixedSize(toPixels(QRect({0, 0}, kClientTwips)).size());
   QHash<QString, QWidget*> containers;
   for (const ControlRow& row : formLayout()) {
-    if (row.kind == ControlKind::Timer) continue;
     QWidget* parent = *row.container == '\0' ? window.get() : containers.value(row.container);
     QWidget* control = makePlainControl(row, parent);
     control->setGeometry(toPixels(row.twips));

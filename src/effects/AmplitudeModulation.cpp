@@ -3,8 +3,8 @@
 namespace vexa {
 
 AmpModBar hscModMoved(std::int16_t value, float ampFactor) {
-  if (value != 0) return {kModRefreshMs, ampFactor, false};
-  return {0, 1.0f, ampFactor != 1.0f};
+  if (value != 0) return {true, ampFactor, false};
+  return {false, 1.0f, ampFactor != 1.0f};
 }
 
 std::string lblAmpModCaption(std::int16_t value) {

@@ -2,7 +2,7 @@
 // Amplitude modulation: the amplitude factor runs as a triangle between +1 and -1 at one step
 // per millisecond. The bar value v (0 to 100) sets the speed: a step of 0.2 / (101 - v), so a
 // half swing takes 10 x (101 - v) ms; 0 switches the effect off. The output moves the factor
-// frame by frame as a gain (envelope()); the window's timer only reads back where it stands
+// frame by frame as a gain (envelope()); the display refresh only reads back where it stands
 // (takePlace) and redraws what shows it, at the screen's pace.
 //
 // Pure arithmetic on the factor (a single-precision number from -1 to +1); no timer, no
@@ -15,16 +15,12 @@
 
 namespace vexa {
 
-// How often the window redraws what shows the modulation (the oscilloscope), milliseconds:
-// 20 times a second, a steady picture at a fraction of the cost of the screen's full pace; the
-// sound does not wait for it.
-inline constexpr int kModRefreshMs = 50;
 // The time the factor takes for one step, milliseconds.
 inline constexpr int kModStepMs = 1;
 
 // What moving the bar (Scroll or Change) asks of the caller.
 struct AmpModBar {
-  int intervalMs;   // tmrMod interval: kModRefreshMs while modulating, 0 = stopped
+  bool modulating;  // the envelope runs (any value but 0)
   float ampFactor;  // the factor to store: 1 when switched off, otherwise unchanged
   bool rebuild;     // rebuild the tone now, because switching off changed the factor
 };

@@ -7,7 +7,7 @@
 // one tick), rising or falling.
 //
 // Rates are samples per second, frequencies hertz, times seconds from the sweep's start. No
-// sound device, timer or display: the caller applies what a tick returns. UI thread only.
+// sound device, clock or display: the caller applies what a tick returns. UI thread only.
 
 #include <cstdint>
 #include <optional>
@@ -35,7 +35,7 @@ struct SweepFields {
 // What one tick asks of the caller, to be applied in this order.
 struct SweepTick {
   std::int32_t rate = 0;              // set the buffer's playback rate to this
-  std::optional<float> endFrequency;  // on the last tick: stop the timer, set `frequency` to
+  std::optional<float> endFrequency;  // on the last tick: end the sweep, set `frequency` to
                                       // this, rebuild the tone, restore the buffer's own rate
 };
 
@@ -44,7 +44,7 @@ class Sweep {
   // Starts (or restarts) the sweep of a plan from planSweep. The tick count carries on.
   void start(const SweepPlan& plan);
 
-  // One tick of tmrSweep; `frequency` is the tone now built (Hz), for the display.
+  // One tick: the next step of the sweep's record.
   SweepTick tick();
   // The ticks that are due `elapsed` seconds after the start (of which ticksDone have run).
   std::int32_t ticksDueAt(double elapsed) const;

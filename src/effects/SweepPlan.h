@@ -17,8 +17,8 @@
 
 namespace vexa {
 
-// Interval of the sweep timer, milliseconds; the duration in seconds times 10 is the
-// requested number of ticks.
+// The time of one step of the sweep (a tick), milliseconds; the duration in seconds times 10
+// is the requested number of ticks.
 inline constexpr int kSweepIntervalMs = 100;
 // The longest sweep, seconds: what the duration box's nine digits hold.
 inline constexpr std::int64_t kLongestSweepSeconds = 999'999'999;

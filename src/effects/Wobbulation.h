@@ -2,7 +2,7 @@
 // Wobbulation: the playback rate swings up and down around a centre rate, so the pitch wavers
 // without the samples being rebuilt. The rate rises from the centre to the upper limit, turns,
 // falls to the lower limit, turns again, and so on, at one step per 10 ms: the output moves it
-// frame by frame along that triangle (swing()), and the window's timer only reads back where
+// frame by frame along that triangle (swing()), and the display refresh only reads back where
 // it stands (takePlace).
 //
 // Rates are samples per second (at most twice 48000 in this program, so the deviation of at
@@ -18,8 +18,7 @@
 
 namespace vexa {
 
-// The time the swing takes for one step, and the interval of the wobbulation timer,
-// milliseconds.
+// The time the swing takes for one step, milliseconds.
 inline constexpr int kWobIntervalMs = 10;
 
 // The wobbulation's own record.
@@ -59,15 +58,14 @@ class Wobbulation {
   // the band it swings through (none while the step rounds to 0 and nothing moves).
   // Called after every rebuild of the tone and by the depth knob. The swing keeps its place
   // and direction (within the new limits), so rebuilds as often as modulation makes them do
-  // not hold it at the centre. The caller sets the timer interval to kWobIntervalMs and leaves
-  // the timer's enabled state as it is; nothing here sets a rate.
+  // not hold it at the centre. Nothing here sets a rate.
   WobbulationCaptions CalculateWobbulation(std::int32_t centreRate, float pitch);
   // The read-outs as the last CalculateWobbulation gave them.
   WobbulationCaptions captions() const;
 
   // Wobbulation switched on: re-centres on `centreRate` with the stored depth, writing no
-  // read-out. The caller then starts the timer at kWobIntervalMs. (Switching off is the
-  // caller's alone: stop the timer and restore the nominal rate.)
+  // read-out. (Switching off is the caller's alone: take the swing from the output and
+  // restore the nominal rate.)
   void start(std::int32_t centreRate);
 
   // The nominal rate moved on under a running swing (a sweep's tick, a rebuild): the swing

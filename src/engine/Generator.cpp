@@ -27,8 +27,6 @@ bool inTable(std::int16_t index, std::size_t size) {
 
 const char* const Generator::kHeaderCaption = "Programmed by\r\nthe Vexa team";
 
-Generator::Generator(EffectClock& clock) : clock_(clock) {}
-
 void Generator::startUp(const DeviceOpener& open) {
   state_.ampFactor = 1.0f;
   state_.sampleRate = 48000;

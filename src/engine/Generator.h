@@ -15,7 +15,7 @@
 //   refused (the view's refusal: a beep and a reason) and nothing changes. The digit wheels compose
 //   0.1 to 9999.9 Hz only.
 // - Wobbulation, modulation and the sweep move on the output's own clock (see Mixer): the
-//   generator hands the output their figures and the timers read back where they stand.
+//   generator hands the output their figures, and a refresh reads back where they stand.
 // - Procedures edit the state alone (what should sound and be shown); as the outermost one
 //   ends, one commit makes the output follow the state and hands that over as one change
 //   (Mixer::Change). So nothing depends on the order in which a procedure's edits are made,
@@ -30,7 +30,7 @@
 // - Chop gates the output, which counts the gate in its own frames: edges on an exact grid,
 //   through every new buffer. The volume is always the selected attenuation.
 //
-// Threads: UI thread only. The clock must outlive the generator.
+// Threads: UI thread only.
 
 #include <cstdint>
 #include <functional>
@@ -45,7 +45,6 @@
 #include "effects/Chop.h"
 #include "effects/Sweep.h"
 #include "effects/Wobbulation.h"
-#include "engine/EffectClock.h"
 #include "engine/GeneratorState.h"
 #include "engine/GeneratorView.h"
 #include "engine/PlaybackRates.h"
@@ -66,8 +65,6 @@ inline constexpr StartUpKnobs kStartUpKnobs{30, 30, 50};
 class Generator {
  public:
   using DeviceOpener = std::function<std::unique_ptr<SoundDevice>()>;
-
-  explicit Generator(EffectClock& clock);
 
   const GeneratorState& state() const { return state_; }
   // Everything the window shows, computed from the state as it stands after the last procedure
@@ -113,8 +110,6 @@ class Generator {
   // --- wobbulation and the manual rate ---
   void wobbleDepthChanged(std::int16_t nValue);
   void wobbulationSwitched(bool on);
-  // The wobbulation timer: reads back where the output's swing stands.
-  void wobbulationTick();
   // The rate bar moved to `value` (a tenth of the rate). A rate the buffer refuses is ignored.
   void rateBarMoved(std::int32_t value);
   // Command2: the buffer's own rate again.
@@ -130,19 +125,22 @@ class Generator {
   // clicked, which the bar's caption shows.
   void modulationBarMoved(std::int16_t value);
   void modulationBarChanged(std::int16_t value);
-  // The modulation timer: reads back where the output's envelope stands, for the trace.
-  void modulationTick();
 
   // --- sweep ---
   // Start Sweep with the boxes' readings (hertz, hertz, ten-thousandths of a second): checks
   // them as a whole and refuses (the beep and a reason, nothing changed) or starts the sweep.
   void startSweep(float start, float end, std::int64_t duration);
-  // The sweep timer: the ticks due on the output's clock, the display, and the end. A sweep
-  // that reaches its end announces the frequency reached.
-  void sweepTick();
   // End Sweep: 1000 Hz, the buffer's own rate, the generator switched off. A sweep it ends
   // announces the frequency it had reached.
   void endSweep();
+
+  // --- the display refresh ---
+  // Reads back where everything that moves on the output's clock stands (the swing, the
+  // envelope, the sweep's pitch), so that the view shows it, and ends a sweep whose duration has
+  // passed on that clock, announcing the frequency reached. What sounds moves on without it
+  // (past its end a sweep holds its end pitch until a refresh ends it), so it may come as often
+  // as the display likes; the view says whether anything moves.
+  void refresh();
 
   // --- what the effects hold, for the window's tests and tools ---
   const Wobbulation& wobbulation() const { return wobbulation_; }
@@ -188,7 +186,7 @@ class Generator {
   float nominalPitch() const;
   // Re-centres wobbulation on the nominal rate and shows its read-outs.
   void CalculateWobbulation();
-  // Wobbulation stops (its direction kept for the next start) and its timer with it.
+  // Wobbulation stops (its direction kept for the next start).
   void stopWobble();
   // Takes the output's place of the swing (or the envelope) into the effect's record.
   void readWobblePlace();
@@ -197,7 +195,7 @@ class Generator {
   void moveModulationBar(std::int16_t value);
   // How far the running sweep has gone on the output's clock: 0 until its glide is handed over.
   double sweepElapsed() const;
-  // The sweep stops: its timer, and the rate it set.
+  // The sweep stops, and the rate it set with it.
   void leaveSweep();
   // Stops a running sweep at the pitch it has reached (rounded to a tenth of a hertz), which
   // becomes the tone; the rate goes back to the buffer's own.
@@ -212,11 +210,13 @@ class Generator {
   void writeSweepStart(const std::string& text);
   // A request was refused and nothing changed: a beep and `reason`.
   void refuse(const std::string& reason);
+  // The sweep's record catches up with the output's clock; a sweep that has reached its end
+  // there ends, announcing the frequency reached.
+  void readSweepProgress();
   // A running sweep ended at `frequency`: said once, as the sweep stops.
   void announceSweepEnd(float frequency);
   void finishSweep(float frequency);
 
-  EffectClock& clock_;
   GeneratorState state_;
   OneShots oneShots_;  // asked for since the route last took them
   // The modulation speed bar's value at its last release or click; -1 before the first.

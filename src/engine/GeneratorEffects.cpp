@@ -48,7 +48,6 @@ float Generator::nominalPitch() const {
 void Generator::CalculateWobbulation() {
   readWobblePlace();
   wobbulation_.CalculateWobbulation(nominalRate(), nominalPitch());
-  clock_.setInterval(EffectTimer::Wobbulation, kWobIntervalMs);
 }
 
 void Generator::readWobblePlace() {
@@ -94,7 +93,6 @@ void Generator::wobbleDepthChanged(std::int16_t nValue) {
   staged([&] {
     readWobblePlace();
     wobbulation_.depthChanged(nValue, nominalRate(), nominalPitch());
-    clock_.setInterval(EffectTimer::Wobbulation, kWobIntervalMs);
   });
 }
 
@@ -104,18 +102,12 @@ void Generator::wobbulationSwitched(bool on) {
     readWobblePlace();  // the direction is kept for the next start
     wobbling_ = true;
     wobbulation_.start(nominalRate());
-    clock_.start(EffectTimer::Wobbulation, kWobIntervalMs);
   });
 }
 
 void Generator::stopWobble() {
   readWobblePlace();  // the direction is kept for the next start
   wobbling_ = false;
-  clock_.stop(EffectTimer::Wobbulation);
-}
-
-void Generator::wobbulationTick() {
-  staged([&] { readWobblePlace(); });
 }
 
 void Generator::rateBarMoved(std::int32_t value) {
@@ -169,30 +161,26 @@ void Generator::moveModulationBar(std::int16_t value) {
   readModulationPlace();
   const AmpModBar bar = hscModMoved(value, state_.ampFactor);
   state_.ampFactor = bar.ampFactor;
-  const bool wasModulating = modulating_;
-  modulating_ = bar.intervalMs > 0;
-  if (modulating_) {
-    // A new speed goes on from where the envelope stands.
-    envelope_ = modulation_.envelope(state_.ampFactor, value);
-    if (wasModulating) {
-      clock_.setInterval(EffectTimer::Modulation, bar.intervalMs);
-    } else {
-      clock_.start(EffectTimer::Modulation, bar.intervalMs);
-    }
-  } else {
-    clock_.stop(EffectTimer::Modulation);
-  }
+  modulating_ = bar.modulating;
+  // A new speed goes on from where the envelope stands.
+  if (modulating_) envelope_ = modulation_.envelope(state_.ampFactor, value);
   if (bar.rebuild) stageTone();
-}
-
-void Generator::modulationTick() {
-  staged([&] { readModulationPlace(); });
 }
 
 void Generator::readModulationPlace() {
   if (modulating_ && buffer_) {
     state_.ampFactor = modulation_.takePlace(buffer_->gainSwingPlace());
   }
+}
+
+// --- the display refresh ---
+
+void Generator::refresh() {
+  staged([&] {
+    readWobblePlace();
+    readModulationPlace();
+    readSweepProgress();
+  });
 }
 
 // --- sweep ---
@@ -212,7 +200,6 @@ void Generator::startSweep(float start, float end, std::int64_t duration) {
     rates_.sweepAt(sweep_.fields().sweepRate);
     state_.frequency = plan.frequency;
     stageTone();
-    clock_.start(EffectTimer::Sweep, kSweepIntervalMs);
   });
 }
 
@@ -221,24 +208,22 @@ double Generator::sweepElapsed() const {
   return handedOver && buffer_ ? buffer_->glideElapsed() : 0.0;
 }
 
-void Generator::sweepTick() {
-  staged([&] {
-    if (!sweep_.running()) return;
-    // The output glides on its own clock; the ticks due by now catch the record up with it.
-    const std::int32_t due = sweep_.ticksDueAt(sweepElapsed());
-    while (sweep_.fields().ticksDone < due) {
-      const SweepTick step = sweep_.tick();
-      if (step.endFrequency) {
-        announceSweepEnd(*step.endFrequency);
-        return finishSweep(*step.endFrequency);
-      }
-      rates_.sweepAt(step.rate);
-      if (wobbling_) wobbulation_.follow(step.rate);
+void Generator::readSweepProgress() {
+  if (!sweep_.running()) return;
+  // The output glides on its own clock; the steps due by now catch the record up with it.
+  const std::int32_t due = sweep_.ticksDueAt(sweepElapsed());
+  while (sweep_.fields().ticksDone < due) {
+    const SweepTick step = sweep_.tick();
+    if (step.endFrequency) {
+      announceSweepEnd(*step.endFrequency);
+      return finishSweep(*step.endFrequency);
     }
-    // Everything that names the tone follows the pitch on every tick, so that a wheel turn or
-    // a knob step counts from what is heard.
-    readSweepPlace();
-  });
+    rates_.sweepAt(step.rate);
+    if (wobbling_) wobbulation_.follow(step.rate);
+  }
+  // Everything that names the tone follows the pitch on every refresh, so that a wheel turn or
+  // a knob step counts from what is heard.
+  readSweepPlace();
 }
 
 void Generator::readSweepPlace() {
@@ -253,7 +238,6 @@ void Generator::announceSweepEnd(float frequency) {
 void Generator::leaveSweep() {
   sweep_.stop();
   rates_.sweepEnded();
-  clock_.stop(EffectTimer::Sweep);
 }
 
 void Generator::finishSweep(float frequency) {

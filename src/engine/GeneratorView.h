@@ -54,6 +54,10 @@ struct GeneratorView {
   // The speed bar's value as last released or clicked (not while dragged); blank before.
   std::string modulationCaption;
 
+  // Something moves on the output's clock (a swing, the envelope, a sweep): while it does,
+  // what the window shows of it goes stale unless the display asks for the view again.
+  bool moving = false;
+
   bool operator==(const GeneratorView&) const = default;
 };
 

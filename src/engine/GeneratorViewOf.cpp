@@ -40,6 +40,7 @@ GeneratorView Generator::view() const {
   v.rateBar = PlaybackRates::barRange(state_.sampleRate);
   v.rateBarValue = rates_.barValue();
   if (modulationBarSet_ >= 0) v.modulationCaption = lblAmpModCaption(modulationBarSet_);
+  v.moving = wobbling_ || modulating_ || sweep_.running();
   return v;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The chop frame: routes the lamp, the mark-share and pulse knobs and the chop timer to the
-// generator, which owns the gate. UI thread only; the widgets and the generator outlive it.
+// The chop frame: routes the lamp and the mark-share and pulse knobs to the generator, whose
+// output counts the gate. UI thread only; the widgets and the generator outlive it.
 
 #include <QObject>
 

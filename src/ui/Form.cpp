@@ -162,21 +162,8 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent) {
       return makeStoredControl<LED>(row, parent);
     case ControlKind::Lcd:
       return makeStoredControl<LCDDisplay>(row, parent);
-    case ControlKind::Timer:
-      break;
   }
   return nullptr;
-}
-
-QTimer& makeTimer(const ControlRow& row, QWidget& window) {
-  auto* timer = new QTimer(&window);
-  timer->setObjectName(controlName(row.name, row.index));
-  timer->setTimerType(Qt::PreciseTimer);
-  timer->setInterval(row.timer.intervalMs);
-  // An enabled timer with interval 0 does not tick (the modulation timer waits so for its
-  // interval); a QTimer with interval 0 would fire continuously, so it is not started.
-  if (row.timer.enabled && row.timer.intervalMs > 0) timer->start();
-  return *timer;
 }
 
 // The controls built so far by their object names, so that a container, a label or a step of
@@ -218,12 +205,6 @@ Form Form::build(QWidget& window) {
   Form f;
   BuiltControls built;
   for (const ControlRow& row : formLayout()) {
-    if (row.kind == ControlKind::Timer) {
-      QTimer& timer = makeTimer(row, window);
-      built.add(timer);
-      if (row.member != nullptr) row.member(f, timer, row.index);
-      continue;
-    }
     QWidget* parent = *row.container == '\0' ? &window : built.find<QWidget>(row.container);
     QWidget* widget = makeWidget(row, parent);
     widget->setObjectName(controlName(row.name, row.index));

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QTimer>
 #include <QToolButton>
 #include <array>
 #include <span>
@@ -65,7 +64,6 @@ struct Form {
   std::array<QLabel*, 2> lblFreq{};
   QScrollBar* HScroll1 = nullptr;
   QToolButton* Command2 = nullptr;
-  QTimer* TimerWob = nullptr;
 
   // Chop.
   LED* chkChop = nullptr;
@@ -77,14 +75,12 @@ struct Form {
   // Amplitude modulation.
   QScrollBar* hscMod = nullptr;
   QLabel* lblAmpMod = nullptr;
-  QTimer* tmrMod = nullptr;
 
   // Sweep.
   std::array<QLineEdit*, 3> txtSweep{};
   QToolButton* cmbSweep = nullptr;
   QToolButton* cmbEndSweep = nullptr;
   MessageLabel* lblSweepMessage = nullptr;
-  QTimer* tmrSweep = nullptr;
 };
 
 // The object name of a control: its name, with "(index)" for an element of a control array.

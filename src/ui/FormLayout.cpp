@@ -719,18 +719,6 @@ const std::array kLayout = {
                .tip = "Exit",
                .tabStop = true,
                .member = bindTo<&Form::bttnProg5>},
-
-    // Timers.
-    ControlRow{.name = "TimerWob",
-               .kind = K::Timer,
-               .timer = {false, 0},
-               .member = bindTo<&Form::TimerWob>},
-    ControlRow{
-        .name = "tmrMod", .kind = K::Timer, .timer = {true, 0}, .member = bindTo<&Form::tmrMod>},
-    ControlRow{.name = "tmrSweep",
-               .kind = K::Timer,
-               .timer = {false, 100},
-               .member = bindTo<&Form::tmrSweep>},
 };
 
 // The table with each stacked control array written out, one row per element.

@@ -1,6 +1,6 @@
 #pragma once
-// The main window as data: every frame, label, text box, button, scroll bar, image, line,
-// timer and custom control is one row (a stacked control array one row for all its elements),
+// The main window as data: every frame, label, text box, button, scroll bar, image, line
+// and custom control is one row (a stacked control array one row for all its elements),
 // with its name, array index, container, place and size in twips, caption and look, and what
 // it means: its tip, whether Tab stops at it, its name for assistive technology, the control
 // it labels, and the Form member that reaches it.
@@ -31,7 +31,6 @@ enum class ControlKind {
   Image,
   Line,             // a one-pixel line shape; its rectangle is the line's extent
   PictureBox,       // the oscilloscope panel
-  Timer,            // no widget: a timer of the window
   Dial,             // kyDial
   Switch,           // kySwitch
   Led,              // LED
@@ -66,11 +65,6 @@ struct ScrollRange {
   bool maximumAtTop = false;  // the digit wheels run from 9 at the top to 0 at the bottom
 };
 
-struct TimerSetting {
-  bool enabled = false;
-  int intervalMs = 0;  // 0: does not tick even when enabled
-};
-
 // A control array stacked in its container: element i takes the i-th caption and stands
 // i * pitch twips below element 0, whose place the row gives.
 struct ControlStack {
@@ -97,7 +91,6 @@ struct ControlRow {
   const char* picture = "";  // resource path of an image or a button symbol
   bool visible = true;
   QColor color = {};  // a line's colour, or a button's face colour
-  TimerSetting timer = {};
   bool startsOn = false;  // a switch stored as on
   // A control array written as one row (its index is then left at -1); formLayout() gives each
   // element a row of its own.

@@ -77,7 +77,7 @@ GeneratorWindow::~GeneratorWindow() = default;
 
 void GeneratorWindow::load(const Generator::DeviceOpener& open) {
   generator_.startUp(open);
-  render(generator_.takeOneShots(), true);
+  render(generator_.takeOneShots(), RenderCause::User);
   centerform();
   outputWatch_ = new OutputWatch(generator_.soundDevice(), *this);
   // The knobs whose handlers start-up fed stand where their read-outs say, so the first touch
@@ -165,13 +165,14 @@ void showLamp(LED* lamp, bool lit) {
 
 }  // namespace
 
-void GeneratorWindow::render(const OneShots& oneShots, bool userCaused) {
-  // While the tone moves on a timer, the wheels, the knob and the bars follow it ten to a
-  // hundred times a second; a screen reader told of each change falls behind the user's keys.
-  // It reads them when asked, and hears unasked only the control that has the focus.
-  std::optional<QuietAccessibility> quiet;
-  if (!userCaused) quiet.emplace(focusWidget());
+void GeneratorWindow::render(const OneShots& oneShots, RenderCause cause) {
   const GeneratorView view = generator_.view();
+  const bool userCaused = cause == RenderCause::User;
+  // While the tone moves, the wheels, the knob and the bars follow it on every refresh; a
+  // screen reader told of each change falls behind the user's keys. It reads them when asked,
+  // and hears unasked only the control that has the focus, at a listener's pace.
+  std::optional<QuietAccessibility> quiet;
+  if (!userCaused) quiet.emplace(refresh_.heard(view.moving) ? focusWidget() : nullptr);
   showText(form_.lblhead, QString::fromStdString(view.header).replace("\r\n", "\n"));
 
   // The wheels and the frequency knob name the tone, so that their next step moves on from it.
@@ -210,6 +211,7 @@ void GeneratorWindow::render(const OneShots& oneShots, bool userCaused) {
   shown_ = view;
   quiet.reset();  // whoever watches the window render is heard as ever
   for (const OneShot& oneShot : oneShots) carryOut(oneShot);
+  refresh_.follow(view.moving);
   emit rendered(view);
 }
 
@@ -237,7 +239,7 @@ void GeneratorWindow::drawTrace(const TraceInputs& trace) {
   form_.lblGraph->setText(QString::fromStdString(picture.caption));
   form_.picOsc->draw(picture);
   // A screen reader hears what the picture shows, only when that changes (under amplitude
-  // modulation the trace is drawn 20 times a second).
+  // modulation the trace is drawn on every refresh).
   const QString description =
       QStringLiteral("%1 wave, %2 across")
           .arg(form_.bttnShape[static_cast<std::size_t>(trace.shape)]->Caption(),

@@ -1,15 +1,16 @@
 #pragma once
 // The one window, "hscrolPercent": builds its controls from the layout table, owns the
-// generator for its whole life, routes every control event and timer tick to the generator,
-// and after each renders the generator's view: only widgets that show something else are
-// touched. It never changes the tone itself. UI thread only.
+// generator for its whole life, routes every control event to the generator, and after each
+// renders the generator's view: only widgets that show something else are touched. While the
+// view says something moves, its display refresh asks for the view again, about 30 times a
+// second. It never changes the tone itself. UI thread only.
 
 #include <QWidget>
 #include <functional>
 
 #include "engine/Generator.h"
 #include "ui/Form.h"
-#include "ui/FormClock.h"
+#include "ui/DisplayRefresh.h"
 #include "ui/GeneratorRoute.h"
 
 namespace vexa {
@@ -40,6 +41,9 @@ class GeneratorWindow : public QWidget {
   OutputWatch* outputWatch() { return outputWatch_; }
   // The system beep of rejected keys and refused requests; tests may count it instead.
   void setBeep(std::function<void()> beep) { beep_ = std::move(beep); }
+  // The display refresh's timer, running while something moves: for tests and tools that take
+  // the refreshes into their own hands. Valid for the window's life.
+  QTimer& displayRefresh() { return refresh_.timer(); }
 
  signals:
   // The window now shows `view`: after start-up and after every routed event.
@@ -56,18 +60,18 @@ class GeneratorWindow : public QWidget {
   void Exit();
   void centerform();
   // Shows the generator's view and carries out `oneShots`; a screen reader hears the read-outs
-  // change when the user caused it, and of a timer's update only what changes in the control
-  // that has the focus. An announcement is heard either way.
-  void render(const OneShots& oneShots, bool userCaused);
+  // change when the user caused it, and of a refresh only what DisplayRefresh lets it hear. An
+  // announcement is heard either way. Keeps the refresh running while something moves.
+  void render(const OneShots& oneShots, RenderCause cause);
   void carryOut(const OneShot& oneShot);
   void drawTrace(const TraceInputs& trace);
 
   Form form_;
-  FormClock clock_{form_};
-  Generator generator_{clock_};
-  GeneratorRoute route_{generator_, [this](const OneShots& oneShots, bool userCaused) {
-                          render(oneShots, userCaused);
+  Generator generator_;
+  GeneratorRoute route_{generator_, [this](const OneShots& oneShots, RenderCause cause) {
+                          render(oneShots, cause);
                         }};
+  DisplayRefresh refresh_{route_};
   GeneratorView shown_;  // the view last rendered
   std::function<void()> beep_;
   // The window's parts with logic of their own; children of the window.

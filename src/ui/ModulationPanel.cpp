@@ -17,9 +17,6 @@ ModulationPanel::ModulationPanel(const Form& form, const GeneratorRoute& route,
   connect(bar, &QScrollBar::valueChanged, this, [route](int value) {
     route(&Generator::modulationBarChanged, static_cast<std::int16_t>(value));
   });
-  // The output moves the envelope at the bar's speed (also while the thumb is dragged); the
-  // timer only redraws what shows it.
-  connect(form.tmrMod, &QTimer::timeout, this, [route] { route.tick(&Generator::modulationTick); });
 }
 
 }  // namespace vexa

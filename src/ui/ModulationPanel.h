@@ -1,6 +1,6 @@
 #pragma once
-// The amplitude-modulation frame: routes the speed bar (0 switches the effect off) and the 1 ms
-// timer to the generator; the read-out shows the value the generator took. UI thread only; the
+// The amplitude-modulation frame: routes the speed bar (0 switches the effect off) to the
+// generator; the read-out shows the value the generator took. UI thread only; the
 // widgets and the generator outlive it.
 
 #include <QObject>

@@ -25,7 +25,6 @@ SweepPanel::SweepPanel(const Form& form, const GeneratorRoute& route, QObject* p
           mVal(boxes[2]->text().toStdString()));
   });
   connect(form.cmbEndSweep, &QToolButton::clicked, this, [route] { route(&Generator::endSweep); });
-  connect(form.tmrSweep, &QTimer::timeout, this, [route] { route.tick(&Generator::sweepTick); });
 }
 
 }  // namespace vexa

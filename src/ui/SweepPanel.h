@@ -1,7 +1,7 @@
 #pragma once
 // The sweep frame: Start Sweep hands the three boxes' readings to the generator, which refuses
-// (a beep and a short reason, nothing changed) or sweeps; End Sweep and the sweep timer go to
-// the generator too. UI thread only; the widgets and the generator outlive it.
+// (a beep and a short reason, nothing changed) or sweeps; End Sweep goes to the generator
+// too. UI thread only; the widgets and the generator outlive it.
 
 #include <QObject>
 

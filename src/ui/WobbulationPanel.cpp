@@ -12,7 +12,6 @@ WobbulationPanel::WobbulationPanel(const Form& form, const GeneratorRoute& route
   connect(form.LED1, &LED::Click, this, [route, lamp = form.LED1] {
     route(&Generator::wobbulationSwitched, lamp->State());
   });
-  connect(form.TimerWob, &QTimer::timeout, this, [route] { route.tick(&Generator::wobbulationTick); });
   // The bar's drag and its release both set the rate: the bar spans a tenth of the rate.
   connect(form.HScroll1, &QScrollBar::valueChanged, this,
           [route](int value) { route(&Generator::rateBarMoved, value); });

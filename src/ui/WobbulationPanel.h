@@ -1,6 +1,6 @@
 #pragma once
-// The wobbulation frame: routes the lamp, the depth knob, the rate bar, Command2 and the
-// wobbulation timer to the generator, which owns the swing and the rate. UI thread only; the
+// The wobbulation frame: routes the lamp, the depth knob, the rate bar and Command2 to the
+// generator, which owns the swing and the rate. UI thread only; the
 // widgets and the generator outlive it.
 
 #include <QObject>

@@ -64,27 +64,27 @@ INSTANTIATE_TEST_SUITE_P(Speeds, AmpModSwing, ::testing::Values(100, 91, 51, 1))
 struct BarCase {
   std::int16_t value;
   float factorBefore;
-  int intervalMs;
+  bool modulating;
   float factorAfter;
   bool rebuild;
 };
 
 class AmpModBarMoved : public ::testing::TestWithParam<BarCase> {};
 
-TEST_P(AmpModBarMoved, RunsTheTimerOrStopsItAndRestoresTheFactor) {
+TEST_P(AmpModBarMoved, RunsTheEnvelopeOrStopsItAndRestoresTheFactor) {
   const BarCase& c = GetParam();
   const AmpModBar bar = hscModMoved(c.value, c.factorBefore);
-  EXPECT_EQ(bar.intervalMs, c.intervalMs);
+  EXPECT_EQ(bar.modulating, c.modulating);
   EXPECT_EQ(bar.ampFactor, c.factorAfter);
   EXPECT_EQ(bar.rebuild, c.rebuild);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AmpModBarMoved,
-                         ::testing::Values(BarCase{0, -0.4f, 0, 1.0f, true},
-                                           BarCase{0, 0.0f, 0, 1.0f, true},
-                                           BarCase{0, 1.0f, 0, 1.0f, false},
-                                           BarCase{1, -0.4f, kModRefreshMs, -0.4f, false},
-                                           BarCase{100, 1.0f, kModRefreshMs, 1.0f, false}));
+                         ::testing::Values(BarCase{0, -0.4f, false, 1.0f, true},
+                                           BarCase{0, 0.0f, false, 1.0f, true},
+                                           BarCase{0, 1.0f, false, 1.0f, false},
+                                           BarCase{1, -0.4f, true, -0.4f, false},
+                                           BarCase{100, 1.0f, true, 1.0f, false}));
 
 TEST(AmplitudeModulation, CaptionIsThePlainWholeNumber) {
   EXPECT_EQ(lblAmpModCaption(0), "0");

@@ -100,12 +100,12 @@ class CleanChange : public ::testing::TestWithParam<std::tuple<float, const Chan
     generator_.switchOnOff(1);
   }
   Mixer& mixer() { return generator_.soundDevice().mixer(); }
-  // `seconds` more of what sounds, with the sweep timer ticking after every period.
+  // `seconds` more of what sounds, with the display refreshing after every period.
   void play(double seconds) {
     const auto periods = static_cast<int>(seconds * kRate / kPeriod);
     for (int p = 0; p < periods; ++p) {
       listen();
-      generator_.sweepTick();
+      generator_.refresh();
     }
   }
   void listen() {
@@ -113,8 +113,7 @@ class CleanChange : public ::testing::TestWithParam<std::tuple<float, const Chan
     heard_.insert(heard_.end(), period.begin(), period.end());
   }
 
-  EffectClock clock_;
-  Generator generator_{clock_};
+  Generator generator_;
   std::vector<float> heard_;
 };
 

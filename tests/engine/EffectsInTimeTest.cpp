@@ -1,5 +1,5 @@
 // The effects keep time on the output's clock, rendered from the generator's own mixer with the
-// window's timers held back: nothing calls the tick procedures unless a case says so. The
+// window's display refresh held back: nothing calls it unless a case says so. The
 // sweep glides along the straight line from start to end and ends on time; wobbulation swings
 // along its triangle inside the band shown; amplitude modulation follows its envelope at the
 // speed of the bar. The sweep starts without a gap even when the audio thread renders in the
@@ -44,8 +44,7 @@ class EffectsInTime : public ::testing::Test {
   }
   Mixer& mixer() { return generator_.soundDevice().mixer(); }
 
-  EffectClock clock_;
-  Generator generator_{clock_};
+  Generator generator_;
 };
 
 // --- the sweep ---
@@ -54,21 +53,21 @@ class EffectsInTime : public ::testing::Test {
 constexpr std::int64_t kTenSeconds = 100000;
 double sweepLine(double t) { return 100.0 + 90.0 * t; }
 
-struct TickPace {
+struct RefreshPace {
   const char* name;
-  int periodsPerTick;  // 0: the sweep timer never ticks until the end is checked
+  int periodsPerRefresh;  // 0: the display never refreshes until the end is checked
 };
 
-void PrintTo(const TickPace& p, std::ostream* os) { *os << p.name; }
+void PrintTo(const RefreshPace& p, std::ostream* os) { *os << p.name; }
 
-class SweepGlide : public EffectsInTime, public ::testing::WithParamInterface<TickPace> {};
+class SweepGlide : public EffectsInTime, public ::testing::WithParamInterface<RefreshPace> {};
 
-TEST_P(SweepGlide, FollowsTheStraightLineWhateverTheTicksDo) {
+TEST_P(SweepGlide, FollowsTheStraightLineWhateverTheRefreshDoes) {
   generator_.startSweep(100.0f, 1000.0f, kTenSeconds);
   int periods = 0;
   const auto signal = render(mixer(), 10.0, [&] {
-    const int every = GetParam().periodsPerTick;
-    if (every > 0 && ++periods % every == 0) generator_.sweepTick();
+    const int every = GetParam().periodsPerRefresh;
+    if (every > 0 && ++periods % every == 0) generator_.refresh();
   });
   double worst = 0.0;
   for (const Cycle& c : cycles(signal)) {
@@ -79,9 +78,9 @@ TEST_P(SweepGlide, FollowsTheStraightLineWhateverTheTicksDo) {
   EXPECT_TRUE(generator_.sweep().running());
 }
 
-INSTANTIATE_TEST_SUITE_P(Ticks, SweepGlide,
-                         ::testing::Values(TickPace{"HeldBack", 0}, TickPace{"OnTime", 9},
-                                           TickPace{"Late", 131}),
+INSTANTIATE_TEST_SUITE_P(Refreshes, SweepGlide,
+                         ::testing::Values(RefreshPace{"HeldBack", 0}, RefreshPace{"OnTime", 3},
+                                           RefreshPace{"Late", 131}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // At the lowest sample rate, from the lowest pitch to the highest it carries: 20 Hz plays at
@@ -105,22 +104,22 @@ TEST_F(EffectsInTime, AtTheLowestRateTheSweepFollowsTheLineAcrossTheWholeBand) {
 
 TEST_F(EffectsInTime, TheSweepEndsWhenItsDurationHasPassedOnTheOutputAndOnTheEndFrequency) {
   generator_.startSweep(100.0f, 1000.0f, 10000);  // one second
-  for (int tick = 0; tick < 30; ++tick) generator_.sweepTick();
-  EXPECT_EQ(generator_.sweep().fields().ticksDone, 0) << "ticks without time move nothing";
+  for (int r = 0; r < 30; ++r) generator_.refresh();
+  EXPECT_EQ(generator_.sweep().fields().ticksDone, 0) << "refreshes without time move nothing";
 
   render(mixer(), 0.95);
-  generator_.sweepTick();
+  generator_.refresh();
   EXPECT_TRUE(generator_.sweep().running());
   EXPECT_EQ(generator_.sweep().fields().ticksDone, 9);
 
-  // Past its end the glide holds the end frequency until the next tick ends the sweep.
+  // Past its end the glide holds the end frequency until the next refresh ends the sweep.
   const auto held = render(mixer(), 0.2);
   const std::vector<float> lastPart(held.end() - 4800, held.end());
   const auto heldCycles = cycles(lastPart);
   ASSERT_FALSE(heldCycles.empty());
   EXPECT_NEAR(heldCycles.back().frequency(), 1000.0, 0.05);
 
-  generator_.sweepTick();
+  generator_.refresh();
   EXPECT_FALSE(generator_.sweep().running());
   EXPECT_EQ(generator_.state().frequency, 1000.0f);
   EXPECT_EQ(generator_.view().frequency, 1000.0);
@@ -137,7 +136,7 @@ TEST_F(EffectsInTime, TheSweepEndsWhenItsDurationHasPassedOnTheOutputAndOnTheEnd
 // hand on the rate bar takes over (the bar speaks for itself).
 struct SweepEndCase {
   const char* name;
-  double seconds;  // of output, the timer ticking every 0.1 s, before `end`
+  double seconds;  // of output, the display refreshing every 0.1 s, before `end`
   std::function<void(Generator&)> end;
   OneShots expected;
 };
@@ -154,14 +153,14 @@ TEST_P(SweepEndSaid, OnceWithTheFrequencyReached) {
   OneShots duringSweep;
   render(mixer(), c.seconds, [&] {
     if (++periods % 10 != 0) return;
-    generator_.sweepTick();
+    generator_.refresh();
     for (OneShot& o : generator_.takeOneShots()) duringSweep.push_back(std::move(o));
   });
   EXPECT_EQ(duringSweep, OneShots{}) << "nothing said before the end";
   c.end(generator_);
   EXPECT_EQ(generator_.takeOneShots(), c.expected);
   EXPECT_FALSE(generator_.sweep().running());
-  render(mixer(), 0.3, [&] { generator_.sweepTick(); });
+  render(mixer(), 0.3, [&] { generator_.refresh(); });
   EXPECT_EQ(generator_.takeOneShots(), OneShots{}) << "said once";
 }
 
@@ -177,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
         SweepEndCase{"RunsOut", 3.9,
                      [](Generator& g) {
                        render(g.soundDevice().mixer(), 0.3);
-                       g.sweepTick();  // the tick that finds the end passed
+                       g.refresh();  // the refresh that finds the end passed
                      },
                      {{OneShot::Kind::Announce, "Sweep ended at 1000.0 Hz"}}},
         SweepEndCase{"EndSweepHalfway", 2.0, [](Generator& g) { g.endSweep(); },
@@ -185,17 +184,6 @@ INSTANTIATE_TEST_SUITE_P(
                       {OneShot::Kind::WriteSweepStart, "1000"}}},
         SweepEndCase{"HandOnTheRateBar", 2.0, [](Generator& g) { g.rateBarMoved(4800); }, {}}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// A clock whose every call lets the audio thread render a period first, as a real output may
-// at any moment of the control thread's work (the sweep's start stops wobbulation, re-centres
-// it while the new buffer waits for its samples, and starts the sweep timer).
-class InterruptingClock : public EffectClock {
- public:
-  std::function<void()> interrupt;
-  void start(EffectTimer, int) override { interrupt(); }
-  void stop(EffectTimer) override { interrupt(); }
-  void setInterval(EffectTimer, int) override { interrupt(); }
-};
 
 struct StartCase {
   const char* name;
@@ -206,25 +194,30 @@ void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
 
 class SweepStart : public ::testing::TestWithParam<StartCase> {};
 
+// The audio thread renders a period whenever the control thread hands it something, as a real
+// output may at any moment of the control thread's work: the sweep's start stops wobbulation
+// and brings a new buffer that waits for its samples, and whatever reaches the audio thread on
+// the way sounds.
 TEST_P(SweepStart, LeavesNoGapWhileTheAudioThreadRunsInTheMiddleOfIt) {
-  InterruptingClock clock;
-  Generator generator(clock);
+  Generator generator;
+  generator.startUp([] { return SoundDevice::openOffline(kRate, 1); });
+  Mixer& mixer = generator.soundDevice().mixer();
   std::vector<float> heard;
-  Mixer* mixer = nullptr;
-  clock.interrupt = [&] {
-    if (mixer == nullptr) return;
-    const std::vector<float> period = test::renderExactly(*mixer, 512);
+  const auto listen = [&] {
+    const std::vector<float> period = test::renderExactly(mixer, 512);
     heard.insert(heard.end(), period.begin(), period.end());
   };
-  generator.startUp([] { return SoundDevice::openOffline(kRate, 1); });
-  mixer = &generator.soundDevice().mixer();
+  mixer.setOnHandOver(listen);
   generator.switchOnOff(1);
+  generator.wobbleDepthChanged(100);
+  generator.wobbulationSwitched(true);
   generator.selectBufferLength(GetParam().bufferLength);
   heard.clear();
-  for (int p = 0; p < 20; ++p) clock.interrupt();
+  for (int p = 0; p < 20; ++p) listen();
 
   generator.startSweep(100.0f, 1000.0f, kTenSeconds);
-  for (int p = 0; p < 20; ++p) clock.interrupt();
+  for (int p = 0; p < 20; ++p) listen();
+  mixer.setOnHandOver({});
 
   // A 100 Hz sine at half scale stays within 0.02 of 0 for about 6 frames at each crossing.
   int quietRun = 0;
@@ -240,6 +233,53 @@ INSTANTIATE_TEST_SUITE_P(Buffers, SweepStart,
                          ::testing::Values(StartCase{"SameBuffer", 3}, StartCase{"NewBuffer", 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// --- what moves ---
+
+// The view says something moves while an effect that the display follows runs on the output's
+// clock, and no longer once it stops; chop changes nothing shown and does not count.
+struct MotionCase {
+  const char* name;
+  std::function<void(Generator&)> start;
+  bool moves;
+  std::function<void(Generator&)> stop;
+};
+
+void PrintTo(const MotionCase& c, std::ostream* os) { *os << c.name; }
+
+void sweepOneSecond(Generator& g) { g.startSweep(200.0f, 400.0f, 10000); }
+
+const MotionCase kMotions[] = {
+    {"Wobbulation", [](Generator& g) { g.wobbulationSwitched(true); }, true,
+     [](Generator& g) { g.wobbulationSwitched(false); }},
+    {"Modulation", [](Generator& g) { g.modulationBarChanged(50); }, true,
+     [](Generator& g) { g.modulationBarChanged(0); }},
+    {"SweepRunsOut", sweepOneSecond, true,
+     [](Generator& g) {
+       render(g.soundDevice().mixer(), 1.0);
+       g.refresh();
+     }},
+    {"EndSweep", sweepOneSecond, true, [](Generator& g) { g.endSweep(); }},
+    {"Chop", [](Generator& g) { g.chopSwitched(true); }, false,
+     [](Generator& g) { g.chopSwitched(false); }},
+};
+
+class Motion : public EffectsInTime, public ::testing::WithParamInterface<MotionCase> {};
+
+TEST_P(Motion, IsInTheViewWhileItRuns) {
+  const MotionCase& c = GetParam();
+  EXPECT_FALSE(generator_.view().moving) << "at rest";
+  c.start(generator_);
+  EXPECT_EQ(generator_.view().moving, c.moves);
+  render(mixer(), 0.1);
+  generator_.refresh();
+  EXPECT_EQ(generator_.view().moving, c.moves) << "after a refresh";
+  c.stop(generator_);
+  EXPECT_FALSE(generator_.view().moving) << "stopped";
+}
+
+INSTANTIATE_TEST_SUITE_P(Effects, Motion, ::testing::ValuesIn(kMotions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // --- wobbulation ---
 
 // The ideal triangle of depth 100 (1 %) at 1000 Hz: from the centre rising, 1 % in 100 ms.
@@ -249,7 +289,7 @@ double wobbleLine(double t) {
   return 1000.0 * (0.99 + 0.02 * rise);
 }
 
-class WobbleSwing : public EffectsInTime, public ::testing::WithParamInterface<TickPace> {};
+class WobbleSwing : public EffectsInTime, public ::testing::WithParamInterface<RefreshPace> {};
 
 TEST_P(WobbleSwing, FollowsTheTriangleInsideTheBandShown) {
   generator_.wobbleDepthChanged(100);
@@ -258,9 +298,9 @@ TEST_P(WobbleSwing, FollowsTheTriangleInsideTheBandShown) {
   generator_.wobbulationSwitched(true);
   int periods = 0;
   const auto signal = render(mixer(), 1.2, [&] {
-    const int every = GetParam().periodsPerTick;
+    const int every = GetParam().periodsPerRefresh;
     if (every > 0 && ++periods % every == 0) {
-      generator_.wobbulationTick();
+      generator_.refresh();
       generator_.levelChanged(50);  // a rebuild re-centres the swing
     }
   });
@@ -275,9 +315,10 @@ TEST_P(WobbleSwing, FollowsTheTriangleInsideTheBandShown) {
   EXPECT_NEAR(lowest, 990.0, 0.2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ticks, WobbleSwing,
-                         ::testing::Values(TickPace{"HeldBack", 0}, TickPace{"OnTime", 1},
-                                           TickPace{"Late", 37}),
+INSTANTIATE_TEST_SUITE_P(Refreshes, WobbleSwing,
+                         ::testing::Values(RefreshPace{"HeldBack", 0},
+                                           RefreshPace{"EveryPeriod", 1},
+                                           RefreshPace{"Late", 37}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // --- amplitude modulation ---
@@ -333,16 +374,16 @@ INSTANTIATE_TEST_SUITE_P(Bars, ModulationEnvelope,
                          ::testing::Values(EnvelopeCase{1, 4.2}, EnvelopeCase{50, 2.1},
                                            EnvelopeCase{100, 0.5}));
 
-TEST_F(EffectsInTime, ModulationRebuildsNothingAndTheTimerOnlyRedraws) {
+TEST_F(EffectsInTime, ModulationRebuildsNothingAndTheRefreshOnlyRedraws) {
   generator_.modulationBarMoved(100);
   const auto samplesBefore = mixer().voiceSamples();
   const std::vector<float> before(samplesBefore.begin(), samplesBefore.end());
   const GeneratorView first = generator_.view();
   int traceMoves = 0;
-  for (int tick = 0; tick < 50; ++tick) {
+  for (int r = 0; r < 50; ++r) {
     const GeneratorView shown = generator_.view();
     render(mixer(), 0.02);
-    generator_.modulationTick();
+    generator_.refresh();
     GeneratorView expected = shown;
     expected.trace.ampFactor = generator_.state().ampFactor;
     EXPECT_EQ(generator_.view(), expected) << "only the trace's factor follows the envelope";
@@ -350,7 +391,7 @@ TEST_F(EffectsInTime, ModulationRebuildsNothingAndTheTimerOnlyRedraws) {
   }
   const auto samplesAfter = mixer().voiceSamples();
   EXPECT_EQ(std::vector<float>(samplesAfter.begin(), samplesAfter.end()), before);
-  EXPECT_GE(traceMoves, 45) << "the trace follows the envelope on (almost) every tick";
+  EXPECT_GE(traceMoves, 45) << "the trace follows the envelope on (almost) every refresh";
   EXPECT_EQ(generator_.view().wheels, first.wheels);
   EXPECT_GE(generator_.state().ampFactor, -1.0f);
   EXPECT_LE(generator_.state().ampFactor, 1.0f);

@@ -65,7 +65,7 @@ class EventHandOver : public ::testing::TestWithParam<EventCase> {
   // The generator's last hand-over (its buffer released) is not listened to.
   ~EventHandOver() override { mixer().setOnHandOver({}); }
   Mixer& mixer() { return generator_.soundDevice().mixer(); }
-  // Renders `frames` into what is heard, with the sweep timer ticking after every period.
+  // Renders `frames` into what is heard.
   void listen(int frames) {
     const auto period = test::renderExactly(mixer(), frames);
     heard_.insert(heard_.end(), period.begin(), period.end());
@@ -73,12 +73,11 @@ class EventHandOver : public ::testing::TestWithParam<EventCase> {
   void play(double seconds) {
     for (int p = 0; p < static_cast<int>(seconds * kRate / 512); ++p) {
       listen(512);
-      generator_.sweepTick();
+      generator_.refresh();
     }
   }
 
-  EffectClock clock_;
-  Generator generator_{clock_};
+  Generator generator_;
   std::vector<float> heard_;
 };
 

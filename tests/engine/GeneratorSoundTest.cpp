@@ -23,8 +23,7 @@ class GeneratorSound : public ::testing::Test {
     return test::renderFrames(generator_.soundDevice().mixer(), 48000);
   }
 
-  EffectClock clock_;
-  Generator generator_{clock_};
+  Generator generator_;
 };
 
 TEST_F(GeneratorSound, StartUpToneIs1000HzAtHalfScale) {
@@ -103,8 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Table, GeneratorShapes,
 
 TEST(GeneratorOutput, PlaysThroughTheRealDevicePath) {
   test::DiskCapture capture("generator-1000hz");
-  EffectClock clock;
-  auto generator = std::make_unique<Generator>(clock);
+  auto generator = std::make_unique<Generator>();
   generator->startUp();
   const int rate = generator->soundDevice().outputRate();
   const Mixer& mixer = generator->soundDevice().mixer();
@@ -139,8 +137,7 @@ TEST(GeneratorOutput, PlaysThroughTheRealDevicePath) {
 // before it closes, so the last cycle heard fades out instead of ending at full level.
 TEST(GeneratorOutput, ClosingWhileTheToneSoundsFadesItOut) {
   test::DiskCapture capture("generator-close");
-  EffectClock clock;
-  auto generator = std::make_unique<Generator>(clock);
+  auto generator = std::make_unique<Generator>();
   generator->startUp();
   const int rate = generator->soundDevice().outputRate();
   const Mixer& mixer = generator->soundDevice().mixer();

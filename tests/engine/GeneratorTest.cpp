@@ -22,8 +22,7 @@ class GeneratorFixture : public ::testing::Test {
 
   GeneratorView view() const { return generator_.view(); }
 
-  EffectClock clock_;
-  Generator generator_{clock_};
+  Generator generator_;
 };
 
 TEST_F(GeneratorFixture, StartUpLeaves1000HzBuiltAndSilent) {

@@ -31,12 +31,13 @@ std::string describe(const GeneratorView& v) {
       << v.wobbulation.lblFreqLow << "\" \"" << v.wobbulation.lblFreqHigh << "\" lamp "
       << v.wobbling << ", chop \"" << v.chopMark << "\" \"" << v.chopPulse << "\" lamp "
       << v.chopping << ", rate bar " << v.rateBar.minimum << ".." << v.rateBar.maximum << " at "
-      << v.rateBarValue << ", modulation \"" << v.modulationCaption << "\"}";
+      << v.rateBarValue << ", modulation \"" << v.modulationCaption << "\", moving "
+      << v.moving << "}";
   return out.str();
 }
 
 constexpr int kDeviceRate = 48000;
-constexpr int kTickFrames = kDeviceRate / 10;  // the sweep timer's 100 ms on the output's clock
+constexpr int kRefreshFrames = kDeviceRate / 10;  // 100 ms on the output's clock
 
 // The generator as the window drives it, offline, and what it last rendered.
 class Session {
@@ -46,19 +47,19 @@ class Session {
   }
 
   Mixer& mixer() { return generator.soundDevice().mixer(); }
-  // `seconds` of output, nothing skipped; a running sweep gets its timer's ticks on the way.
+  // `seconds` of output, nothing skipped, with a display refresh every 100 ms while something
+  // moves.
   void play(double seconds) {
-    const int ticks = static_cast<int>(seconds * 10.0 + 0.5);
+    const int refreshes = static_cast<int>(seconds * 10.0 + 0.5);
     heard.clear();
-    for (int t = 0; t < ticks; ++t) {
-      const std::vector<float> tick = test::renderExactly(mixer(), kTickFrames);
-      heard.insert(heard.end(), tick.begin(), tick.end());
-      if (generator.sweep().running()) generator.sweepTick();
+    for (int r = 0; r < refreshes; ++r) {
+      const std::vector<float> part = test::renderExactly(mixer(), kRefreshFrames);
+      heard.insert(heard.end(), part.begin(), part.end());
+      if (generator.view().moving) generator.refresh();
     }
   }
 
-  EffectClock clock;
-  Generator generator{clock};
+  Generator generator;
   std::vector<float> heard;  // the last play's output
 };
 
@@ -110,7 +111,7 @@ void expectHeardAsShown(Session& s, const std::string& step) {
 
   const bool sweeping = s.generator.sweep().running();
   if (!sweeping) s.play(0.6);
-  // While a sweep runs the view names the pitch of the moment its last tick came: the last
+  // While a sweep runs the view names the pitch of the moment its last refresh came: the last
   // 20 ms heard before it, during which a sweep of 200 Hz/s moves 4 Hz. Otherwise the last
   // 0.4 s, after the change has faded in.
   const std::size_t tail = sweeping ? kDeviceRate / 50 : kDeviceRate * 2 / 5;
@@ -191,7 +192,10 @@ TEST(GeneratorViewSession, EveryEventShowsWhatSounds) {
       {"WobbleDepth", [](Session& s) { s.generator.wobbleDepthChanged(100); },
        [](GeneratorView& v) { v.wobbulation = {" 1 %", "435.6", "444.4"}; }},
       {"WobbleOn", [](Session& s) { s.generator.wobbulationSwitched(true); },
-       [](GeneratorView& v) { v.wobbling = true; }},
+       [](GeneratorView& v) {
+         v.wobbling = true;
+         v.moving = true;
+       }},
       {"HandRate", [](Session& s) { s.generator.rateBarMoved(1102); },
        [](GeneratorView& v) {
          v.rateBarValue = 1102;
@@ -231,6 +235,7 @@ TEST(GeneratorViewSession, EveryEventShowsWhatSounds) {
          v.trace.frequency = 1000.0f;
          v.rateBarValue = 2205;
          v.wobbulation = {" 1 %", "990.0", "1010.0"};
+         v.moving = false;
        },
        {{OneShot::Kind::Announce, "Sweep ended at 1000.0 Hz"}}},
       {"EndSweep", [](Session& s) { s.generator.endSweep(); },

@@ -1,6 +1,6 @@
 // The output follows the generator's state once per event, whatever the procedures edited and
 // in whatever order: every event that changes the sound hands the audio thread one value and a
-// timer that only reads back hands it none; a sweep glides on the straight line from its first
+// display refresh, which only reads back, hands it none; a sweep glides on the straight line from its first
 // period through whatever the event changes under it (a wobble it switched off, a new level, a
 // new buffer, another sample rate), neither restarting nor losing its glide.
 #include <gtest/gtest.h>
@@ -29,16 +29,16 @@ class StagedChange : public ::testing::Test {
   }
   ~StagedChange() override { mixer().setOnHandOver({}); }
   Mixer& mixer() { return generator_.soundDevice().mixer(); }
-  // `seconds` of output, the sweep timer ticking every ninth period as the window's would.
+  // `seconds` of output, the display refreshing every third period (32 ms) as the window's
+  // would.
   std::vector<float> play(double seconds) {
     int periods = 0;
     return test::renderExactly(mixer(), static_cast<int>(std::lround(seconds * kRate)), [&] {
-      if (++periods % 9 == 0) generator_.sweepTick();
+      if (++periods % 3 == 0) generator_.refresh();
     });
   }
 
-  EffectClock clock_;
-  Generator generator_{clock_};
+  Generator generator_;
   int handOvers_ = 0;
 };
 
@@ -79,10 +79,10 @@ const EventCase kEvents[] = {
      },
      [](Generator& g) { g.selectSampleRate(2); }, 1},
     {"ModulationBarReleased", nothing, modulate, 1},
-    // The timers only read back where the output stands.
-    {"WobbleTimer", wobble, [](Generator& g) { g.wobbulationTick(); }, 0},
-    {"ModulationTimer", modulate, [](Generator& g) { g.modulationTick(); }, 0},
-    {"SweepTimerBetweenTicks", sweep, [](Generator& g) { g.sweepTick(); }, 0},
+    // The display refresh only reads back where the output stands.
+    {"RefreshWhileWobbling", wobble, [](Generator& g) { g.refresh(); }, 0},
+    {"RefreshWhileModulating", modulate, [](Generator& g) { g.refresh(); }, 0},
+    {"RefreshDuringASweep", sweep, [](Generator& g) { g.refresh(); }, 0},
     // A selector at the choice it has changes nothing.
     {"SameShapeAgain", nothing, [](Generator& g) { g.selectShape(0); }, 0},
 };
@@ -93,7 +93,7 @@ TEST_P(StagedEvent, HandsTheAudioThreadOneValueOrNone) {
   const EventCase& c = GetParam();
   c.prepare(generator_);
   test::renderExactly(mixer(), kPeriod);
-  generator_.sweepTick();
+  generator_.refresh();
   handOvers_ = 0;
   c.event(generator_);
   EXPECT_EQ(handOvers_, c.handOvers);

@@ -50,8 +50,7 @@ class ToneChangeClick
     generator_.switchOnOff(1);
   }
 
-  EffectClock clock_;
-  Generator generator_{clock_};
+  Generator generator_;
 };
 
 TEST_P(ToneChangeClick, NoStepAtTheChangeBeyondTheSteadyTones) {

@@ -42,8 +42,7 @@ class TonePlayer {
   }
 
  private:
-  EffectClock clock_;
-  Generator generator_{clock_};
+  Generator generator_;
 };
 
 // The ideal loop for the tone at half level, played at its own rate for `seconds`, and the

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "ManualTicks.h"
+#include "ManualRefresh.h"
 #include "RobustWindow.h"
 
 namespace vexa {
@@ -109,7 +109,8 @@ struct Snapshot {
     const SoundBuffer& b = *w.window.generator().soundBuffer();
     const Form& f = w.form();
     return {w.state().frequency, &b, b.byteCount(), b.getFrequency(), b.getVolume(),
-            b.isPlaying(), f.TimerWob->isActive(), f.tmrSweep->isActive(), f.LED1->State(),
+            b.isPlaying(), w.window.generator().wobbling(),
+            w.window.generator().sweep().running(), f.LED1->State(),
             f.LCDDisplay1->Value(), f.LCDDisplay2->Value(),
             {f.txtSweep[0]->text(), f.txtSweep[1]->text(), f.txtSweep[2]->text()}};
   }
@@ -136,25 +137,25 @@ TEST_P(SweepBoxText, IsRefusedCleanlyOrStartsTheSweep) {
   const Case& c = GetParam();
   test::RobustWindow w;
   const Form& f = w.form();
-  test::ManualTicks wobTicks(f.TimerWob);
-  test::ManualTicks sweepTimer(f.tmrSweep);
-  // The sweep's timer ticks after 100 ms of output.
-  const auto sweepTick = [&w, &sweepTimer] {
+  test::ManualRefresh display(w.window);
+  const auto sweeping = [&w] { return w.window.generator().sweep().running(); };
+  // 100 ms of output, one step of the sweep, then a refresh of the display.
+  const auto sweepStep = [&w, &display] {
     w.pass(0.1);
-    sweepTimer.tick();
+    display.refresh();
   };
   test::RobustWindow::clickSwitch(f.bttnOnOff[1]);
   const QString good[] = {"100", "1000", "10"};
   if (c.running == Running::Sweep) {
     w.enterSweep(good[0], good[1], good[2]);
     test::RobustWindow::click(f.cmbSweep);
-    sweepTick();
-    sweepTick();
-    ASSERT_TRUE(f.tmrSweep->isActive());
+    sweepStep();
+    sweepStep();
+    ASSERT_TRUE(sweeping());
   } else {
     test::RobustWindow::clickLamp(f.LED1);
-    wobTicks.tick();
-    ASSERT_TRUE(f.TimerWob->isActive());
+    display.refresh();
+    ASSERT_TRUE(w.window.generator().wobbling());
   }
 
   std::array<QString, 3> entered{good[0], good[1], good[2]};
@@ -174,14 +175,14 @@ TEST_P(SweepBoxText, IsRefusedCleanlyOrStartsTheSweep) {
     if (c.running == Running::Sweep) {
       // The sweep that ran goes on from where it stood.
       const std::int32_t rate = w.window.generator().soundBuffer()->getFrequency();
-      sweepTick();
+      sweepStep();
       EXPECT_GT(w.window.generator().soundBuffer()->getFrequency(), rate);
     }
   } else {
     EXPECT_EQ(w.beeps, 0);
     EXPECT_EQ(f.lblSweepMessage->text(), "");
-    EXPECT_TRUE(f.tmrSweep->isActive());
-    EXPECT_FALSE(f.TimerWob->isActive()) << "a sweep switches wobbulation off";
+    EXPECT_TRUE(sweeping());
+    EXPECT_FALSE(w.window.generator().wobbling()) << "a sweep switches wobbulation off";
     EXPECT_FALSE(f.LED1->State());
 
     const float start = static_cast<float>(c.box == 0 ? *reads : kGoodStart);
@@ -193,12 +194,12 @@ TEST_P(SweepBoxText, IsRefusedCleanlyOrStartsTheSweep) {
       return static_cast<std::int32_t>(std::nearbyint(static_cast<double>(hertz) * kOwnRate / half));
     };
     const std::int32_t first = rateOf(start);
-    sweepTick();
+    sweepStep();
     // A start at the end holds the end frequency for the whole duration.
     EXPECT_EQ(w.window.generator().soundBuffer()->getFrequency(), first) << "the first rate";
     const auto step = static_cast<float>((rateOf(end) - first) /
                                          static_cast<float>(seconds * 10.0));
-    sweepTick();
+    sweepStep();
     EXPECT_EQ(w.window.generator().soundBuffer()->getFrequency(),
               static_cast<std::int32_t>(std::nearbyint(static_cast<double>(step) + first)))
         << "the second rate";

@@ -1,14 +1,14 @@
 // Random use of the real window: a seeded storm of clicks on every switch, lamp and button,
 // drags on every knob, moves of every scroll bar, key presses and pastes of random text into
-// the sweep boxes, with wobbulation, chop, modulation and sweeps running and their timers
-// ticking. The quick rules of RobustWindow.h, the pitch model of PitchModel.h (on the mixer's
+// the sweep boxes, with wobbulation, chop, modulation and sweeps running and the display
+// refreshing. The quick rules of RobustWindow.h, the pitch model of PitchModel.h (on the mixer's
 // rendered sound) and the mixer's output are checked after every action, every rule (each
 // sample the mixer holds against the last rebuild's tone) every 1000 events and at the end.
 // The storm's length is its count of input events.
 //
 // Everything follows from the seed, which is printed with any failure (VEXA_STORM_SEED
-// replaces the fixed one): the effect timers tick only when the storm delivers a tick by hand,
-// so a failure replays exactly. A broken rule lists the last inputs.
+// replaces the fixed one): the display refreshes only when the storm delivers a refresh by
+// hand, so a failure replays exactly. A broken rule lists the last inputs.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -22,7 +22,7 @@
 #include <random>
 
 #include "EveryEffect.h"
-#include "ManualTicks.h"
+#include "ManualRefresh.h"
 #include "PitchModel.h"
 #include "RobustWindow.h"
 
@@ -45,9 +45,7 @@ class Storm {
   Storm(test::RobustWindow& w, std::uint32_t seed)
       : w_(w),
         rng_(seed),
-        ticks_{std::make_unique<test::ManualTicks>(w.form().TimerWob),
-               std::make_unique<test::ManualTicks>(w.form().tmrMod),
-               std::make_unique<test::ManualTicks>(w.form().tmrSweep)} {}
+        display_(w.window) {}
 
   // One random action; returns the number of input events it delivered.
   int act() {
@@ -60,7 +58,7 @@ class Storm {
     if (pick < 70) return pressKey();
     if (pick < 80) return pasteText();
     if (pick < 84) return startGoodSweep();
-    return tickTimer();
+    return refreshDisplay();
   }
 
   // The latest actions, oldest first, for the report of a broken rule.
@@ -242,18 +240,16 @@ class Storm {
     return 7;
   }
 
-  // A tick of a running effect timer, delivered between inputs; modulation twice as often.
-  int tickTimer() {
-    static const char* const names[] = {"TimerWob", "tmrMod", "tmrSweep", "tmrMod"};
-    const int which = uniform(0, 3);
-    note(std::string("tick ") + names[which]);
-    ticks_[static_cast<std::size_t>(which == 3 ? 1 : which)]->tick();
+  // A refresh of the display, delivered between inputs (none while nothing moves).
+  int refreshDisplay() {
+    note("refresh");
+    display_.refresh();
     return 1;
   }
 
   test::RobustWindow& w_;
   std::mt19937 rng_;
-  std::array<std::unique_ptr<test::ManualTicks>, 3> ticks_;
+  test::ManualRefresh display_;
   std::deque<std::string> log_;
 };
 
@@ -261,7 +257,7 @@ TEST(RandomUse, StormOfInputKeepsEveryRule) {
   const std::uint32_t seed = stormSeed();
   SCOPED_TRACE("storm seed " + std::to_string(seed) + " (set VEXA_STORM_SEED to repeat another)");
   test::RobustWindow w;
-  ASSERT_NO_FATAL_FAILURE(test::startEveryEffect(w.form(), 30));
+  ASSERT_NO_FATAL_FAILURE(test::startEveryEffect(w.window, 30));
   ASSERT_EQ(test::joined(test::brokenRules(w)), "");
 
   Storm storm(w, seed);

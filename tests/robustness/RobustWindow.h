@@ -255,13 +255,22 @@ inline std::vector<std::string> brokenRules(RobustWindow& w, Depth depth = Depth
            (buffer.isPlaying() ? "plays" : "is stopped"));
   rule(f.Image2[0]->isHidden() != f.bttnOnOff[1]->Value(), "the lit lamp disagrees with ON");
   rule(f.Image2[1]->isHidden() == f.bttnOnOff[1]->Value(), "the unlit lamp disagrees with ON");
-  rule(f.LED1->State() == f.TimerWob->isActive(), "wobbulation lamp disagrees with its timer");
   rule(f.chkChop->State() == w.mixer().gated(),
        "chop lamp disagrees with the output's gate");
+  // The display keeps time exactly while something moves: the swing the wobbulation lamp
+  // shows, the modulation its bar shows (a dragged thumb stands where the drag began), a sweep.
+  const bool refreshing = w.window.displayRefresh().isActive();
+  rule(refreshing == view.moving, std::string("the display refresh ") +
+                                      (refreshing ? "runs" : "rests") + " while " +
+                                      (view.moving ? "something moves" : "nothing moves"));
   if (!f.hscMod->isSliderDown()) {
-    rule((f.hscMod->value() != 0) == f.tmrMod->isActive(),
-         "modulation bar at " + std::to_string(f.hscMod->value()) + " but its timer " +
-             (f.tmrMod->isActive() ? "runs" : "is stopped"));
+    const bool moves = f.LED1->State() || f.hscMod->value() != 0 ||
+                       w.window.generator().sweep().running();
+    rule(view.moving == moves, std::string("the view says ") +
+                                   (view.moving ? "something moves" : "nothing moves") +
+                                   " with the wobbulation lamp " +
+                                   (f.LED1->State() ? "lit" : "out") + " and the modulation bar at " +
+                                   std::to_string(f.hscMod->value()));
   }
 
   if (full) {

@@ -1,8 +1,8 @@
 // A bounded soak of the real event loop with every effect running (a long sweep, wobbulation,
 // chop, modulation at full speed) while a second thread renders the mixer period by period as
-// the sound device would. After a warm-up, memory must stay flat and every effect timer must
-// keep ticking in every window of the run. The tick counts are lower bounds far below the
-// nominal rates, to show that the timers keep running, not how fast.
+// the sound device would. After a warm-up, memory must stay flat and the display must keep
+// refreshing in every window of the run. The counts are lower bounds far below the nominal
+// rate, to show that the refresh keeps running, not how fast.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -105,28 +105,22 @@ class DeviceThread {
   std::thread thread_;
 };
 
-TEST(Soak, EveryEffectRunningKeepsMemoryFlatAndTimersTicking) {
+TEST(Soak, EveryEffectRunningKeepsMemoryFlatAndTheDisplayRefreshing) {
   test::RobustWindow w;
-  const Form& f = w.form();
-
-  const std::array<QTimer*, 3> timers{f.TimerWob, f.tmrMod, f.tmrSweep};
-  const char* const names[] = {"TimerWob", "tmrMod", "tmrSweep"};
-  std::array<long, 3> ticks{};
-  for (std::size_t i = 0; i < timers.size(); ++i) {
-    QObject::connect(timers[i], &QTimer::timeout, [&ticks, i] { ++ticks[i]; });
-  }
+  const QTimer& refresh = w.window.displayRefresh();
+  long refreshes = 0;
+  QObject::connect(&refresh, &QTimer::timeout, [&refreshes] { ++refreshes; });
 
   // The sweep outlasts the run.
-  ASSERT_NO_FATAL_FAILURE(test::startEveryEffect(f, 999));
+  ASSERT_NO_FATAL_FAILURE(test::startEveryEffect(w.window, 999));
+  ASSERT_TRUE(refresh.isActive());
 
-  // Each timer beside a plain one of its interval in the same event loop: a busy machine slows
-  // both alike, a timer starved by the effects falls behind its reference.
-  std::array<QTimer, 3> references;
-  std::array<long, 3> referenceTicks{};
-  for (std::size_t i = 0; i < timers.size(); ++i) {
-    QObject::connect(&references[i], &QTimer::timeout, [&referenceTicks, i] { ++referenceTicks[i]; });
-    references[i].start(timers[i]->interval());
-  }
+  // The refresh beside a plain timer of its interval in the same event loop: a busy machine
+  // slows both alike, a refresh starved by the effects falls behind its reference.
+  QTimer reference;
+  long referenceTicks = 0;
+  QObject::connect(&reference, &QTimer::timeout, [&referenceTicks] { ++referenceTicks; });
+  reference.start(refresh.interval());
 
   DeviceThread device(w.mixer());
   QTest::qWait(kWarmUpMs);
@@ -134,16 +128,14 @@ TEST(Soak, EveryEffectRunningKeepsMemoryFlatAndTimersTicking) {
   ASSERT_GT(baseline, 0);
 
   for (int window = 0; window < kWindows; ++window) {
-    ticks.fill(0);
-    referenceTicks.fill(0);
+    refreshes = 0;
+    referenceTicks = 0;
     QTest::qWait(kWindowMs);
-    for (std::size_t i = 0; i < timers.size(); ++i) {
-      EXPECT_GT(ticks[i], 0) << names[i] << " in window " << window;
-      EXPECT_GE(ticks[i] * 2, referenceTicks[i])
-          << names[i] << " ticked " << ticks[i] << " times in window " << window
-          << ", a plain timer of its interval " << referenceTicks[i];
-      std::printf("%s: %ld ticks, reference %ld\n", names[i], ticks[i], referenceTicks[i]);
-    }
+    EXPECT_GT(refreshes, 0) << "window " << window;
+    EXPECT_GE(refreshes * 2, referenceTicks)
+        << "the display refreshed " << refreshes << " times in window " << window
+        << ", a plain timer of its interval ticked " << referenceTicks;
+    std::printf("display refresh: %ld, reference %ld\n", refreshes, referenceTicks);
   }
   const long growth = memoryInUse() - baseline;
   device.stop();
@@ -152,38 +144,37 @@ TEST(Soak, EveryEffectRunningKeepsMemoryFlatAndTimersTicking) {
 
   EXPECT_LE(growth, kMaxGrowthBytes) << "memory grew from " << baseline << " by " << growth
                                      << " bytes after the warm-up";
-  EXPECT_TRUE(f.tmrSweep->isActive()) << "the long sweep is still running";
-  EXPECT_TRUE(f.TimerWob->isActive());
+  EXPECT_TRUE(w.window.generator().sweep().running()) << "the long sweep is still running";
+  EXPECT_TRUE(w.window.generator().wobbling());
   EXPECT_TRUE(w.mixer().gated()) << "the chop still gates the output";
-  EXPECT_TRUE(f.tmrMod->isActive());
+  EXPECT_TRUE(w.window.generator().modulating());
+  EXPECT_TRUE(refresh.isActive());
   EXPECT_GT(device.periods(), 0);
   EXPECT_EQ(device.notFinite(), 0) << "rendered values that are not finite";
   EXPECT_LE(device.peak(), 1.0f) << "rendered beyond full scale";
   EXPECT_EQ(test::joined(test::brokenRules(w)), "");
 }
 
-// The wobbulation's 10 ms timer must keep pace while modulation's own timer reads the envelope
-// back: judged against a plain timer of the same interval in the same second of the event loop,
-// so a busy machine slows both alike.
-TEST(Soak, WobbulationTicksWhileModulationRuns) {
+// In the running event loop the display refreshes while wobbulation and modulation move, and
+// not once, however long the loop runs, after both have stopped.
+TEST(Soak, TheDisplayRestsOnceNothingMoves) {
   test::RobustWindow w;
   const Form& f = w.form();
-  long wobTicks = 0;
-  long modTicks = 0;
-  QObject::connect(f.TimerWob, &QTimer::timeout, [&wobTicks] { ++wobTicks; });
+  long refreshes = 0;
+  QObject::connect(&w.window.displayRefresh(), &QTimer::timeout, [&refreshes] { ++refreshes; });
   test::RobustWindow::clickLamp(f.LED1);
   f.hscMod->setValue(100);
-  ASSERT_TRUE(f.TimerWob->isActive());
-  ASSERT_TRUE(f.tmrMod->isActive());
-  QObject::connect(f.tmrMod, &QTimer::timeout, [&modTicks] { ++modTicks; });
-  long referenceTicks = 0;
-  QTimer reference;
-  QObject::connect(&reference, &QTimer::timeout, [&referenceTicks] { ++referenceTicks; });
-  reference.start(f.TimerWob->interval());
-  QTest::qWait(1000);
-  ASSERT_GT(referenceTicks, 0);
-  EXPECT_GE(wobTicks * 2, referenceTicks) << "wobbulation ticks as often as a plain timer, nearly";
-  EXPECT_GT(modTicks, 0) << "modulation's timer keeps ticking";
+  QTest::qWait(300);
+  EXPECT_GT(refreshes, 0) << "refreshes while the tone moves";
+
+  test::RobustWindow::clickLamp(f.LED1);
+  f.hscMod->setValue(0);
+  ASSERT_FALSE(w.window.generator().wobbling());
+  ASSERT_FALSE(w.window.generator().modulating());
+  refreshes = 0;
+  QTest::qWait(300);
+  EXPECT_EQ(refreshes, 0) << "refreshes with nothing moving";
+  EXPECT_FALSE(w.window.displayRefresh().isActive());
 }
 
 }  // namespace

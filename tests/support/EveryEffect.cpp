@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <QtTest/QTest>
 
-#include "ui/Form.h"
+#include "ui/GeneratorWindow.h"
 
 namespace vexa::test {
 
@@ -21,13 +21,15 @@ void type(QLineEdit* box, const QString& text) {
 
 }  // namespace
 
-void startEveryEffect(const Form& form, int sweepSeconds) {
+void startEveryEffect(GeneratorWindow& window, int sweepSeconds) {
+  const Form& form = window.form();
+  const Generator& generator = window.generator();
   QTest::mouseClick(form.bttnOnOff[1], Qt::LeftButton, {}, kSwitchKey);
   type(form.txtSweep[0], "100");
   type(form.txtSweep[1], "1000");
   type(form.txtSweep[2], QString::number(sweepSeconds));
   QTest::mouseClick(form.cmbSweep, Qt::LeftButton);
-  ASSERT_TRUE(form.tmrSweep->isActive()) << form.lblSweepMessage->text().toStdString();
+  ASSERT_TRUE(generator.sweep().running()) << form.lblSweepMessage->text().toStdString();
 
   form.hscrolPercent->setFocus(Qt::OtherFocusReason);
   for (int i = 0; i < 5; ++i) QTest::keyClick(form.hscrolPercent, Qt::Key_PageUp);
@@ -37,10 +39,11 @@ void startEveryEffect(const Form& form, int sweepSeconds) {
   form.hscMod->setValue(100);
 
   ASSERT_TRUE(form.bttnOnOff[1]->Value()) << "the generator is on";
-  ASSERT_TRUE(form.TimerWob->isActive()) << "wobbulation";
+  ASSERT_TRUE(generator.wobbling()) << "wobbulation";
   ASSERT_TRUE(form.chkChop->State()) << "chop";
-  ASSERT_TRUE(form.tmrMod->isActive()) << "modulation";
-  ASSERT_TRUE(form.tmrSweep->isActive()) << "the sweep still runs";
+  ASSERT_TRUE(generator.modulating()) << "modulation";
+  ASSERT_TRUE(generator.sweep().running()) << "the sweep still runs";
+  ASSERT_TRUE(window.displayRefresh().isActive()) << "the display follows";
 }
 
 }  // namespace vexa::test

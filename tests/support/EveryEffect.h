@@ -4,13 +4,13 @@
 // wobbulation at half depth, chop, and modulation at full speed. UI thread only.
 
 namespace vexa {
-struct Form;
+class GeneratorWindow;
 }  // namespace vexa
 
 namespace vexa::test {
 
 // The sweep lasts `sweepSeconds`. When an effect does not start, the calling test fails
 // fatally: call it inside ASSERT_NO_FATAL_FAILURE.
-void startEveryEffect(const Form& form, int sweepSeconds);
+void startEveryEffect(GeneratorWindow& window, int sweepSeconds);
 
 }  // namespace vexa::test

@@ -5,6 +5,7 @@
 
 #include <QSignalSpy>
 
+#include "ManualRefresh.h"
 #include "SignalAnalysis.h"
 #include "WindowFixture.h"
 #include "WindowReadings.h"
@@ -178,13 +179,13 @@ class SelectorShows : public ::testing::TestWithParam<ShownCase> {
   WindowFixture w;
 };
 
-// Only a sweep's end reaches frequencies the wheels cannot compose: a one-tick sweep ends on it.
+// Only a sweep's end reaches frequencies the wheels cannot compose: a one-step sweep ends on it.
 TEST_P(SelectorShows, TheFrequencyOfARebuildRoundedToATenth) {
   const ShownCase& c = GetParam();
-  const GeneratorRoute& route = w.window.route();
-  route(&Generator::startSweep, c.frequency, c.frequency, 1000);
-  w.segment(4800);  // the tick's 100 ms on the output's clock
-  route.tick(&Generator::sweepTick);
+  test::ManualRefresh display(w.window);
+  w.window.route()(&Generator::startSweep, c.frequency, c.frequency, 1000);
+  w.segment(4800);  // the step's 100 ms on the output's clock
+  display.refresh();
   ASSERT_FALSE(w.window.generator().sweep().running());
   EXPECT_EQ(wheelDigits(w.form()), c.wheels);
   EXPECT_EQ(w.state().frequency, c.frequency) << "showing it leaves the frequency alone";

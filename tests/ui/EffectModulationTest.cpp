@@ -1,6 +1,6 @@
 // Amplitude modulation in the window: the speed bar starts and stops it, the output moves the
-// amplitude factor on its own clock (the sound heard scales with it, ticks or none), and the
-// timer only reads the factor back for the oscilloscope, at the screen's pace.
+// amplitude factor on its own clock (the sound heard scales with it, refreshed or not), and the
+// display refresh only reads the factor back for the oscilloscope, at the screen's pace.
 #include <gtest/gtest.h>
 
 #include "EffectTestSupport.h"
@@ -31,53 +31,51 @@ class ModulationWindow : public ::testing::Test {
   }
   void barTo(int value) {
     w.form().hscMod->setValue(value);
-    ASSERT_TRUE(w.form().tmrMod->isActive());
-    ticks_ = std::make_unique<test::ManualTicks>(w.form().tmrMod);
+    ASSERT_TRUE(display_.running()) << "the display follows the modulation";
   }
 
   test::WindowFixture w;
+  test::ManualRefresh display_{w.window};
   std::vector<float> reference_;
-  std::unique_ptr<test::ManualTicks> ticks_;
 };
 
 TEST_F(ModulationWindow, StartsStopped) {
   EXPECT_EQ(w.form().hscMod->value(), 0);
-  EXPECT_FALSE(w.form().tmrMod->isActive());
+  EXPECT_FALSE(display_.running());
   EXPECT_EQ(w.form().lblAmpMod->text(), "");
   EXPECT_EQ(w.state().ampFactor, 1.0f);
 }
 
-TEST_F(ModulationWindow, BarAt100RedrawsAtTheScreensPace) {
+TEST_F(ModulationWindow, BarAt100RefreshesTheDisplayWithoutRebuilding) {
   barTo(100);
-  EXPECT_EQ(w.form().tmrMod->interval(), kModRefreshMs);
   EXPECT_EQ(w.form().lblAmpMod->text(), "100");
   const auto samples = w.device().mixer().voiceSamples();
   const std::vector<float> before(samples.begin(), samples.end());
   w.segment(4800);
-  ticks_->tick(5);
+  display_.refresh(5);
   const auto after = w.device().mixer().voiceSamples();
   EXPECT_EQ(std::vector<float>(after.begin(), after.end()), before) << "no rebuild";
 }
 
 // At bar 1 the factor falls 0.002 a millisecond from 1.
-TEST_F(ModulationWindow, TheSoundFollowsTheFactorWithoutTicksAndATickReadsItBack) {
+TEST_F(ModulationWindow, TheSoundFollowsTheFactorUnrefreshedAndARefreshReadsItBack) {
   barTo(1);
   w.segment(4800);
   EXPECT_EQ(w.state().ampFactor, 1.0f) << "nothing read back yet";
   // The segment heard from 100 to 140 ms carries the factor of its middle, 120 ms.
   EXPECT_NEAR(heardFactor(), 0.76, 0.01);
-  ticks_->tick();
+  display_.refresh();
   EXPECT_NEAR(w.state().ampFactor, 0.72, 0.005) << "the factor at 140 ms";
 }
 
 TEST_F(ModulationWindow, BarBackToZeroRebuildsAtFullAmplitudeAtOnce) {
   barTo(100);
   w.segment(4800 + 480);  // five periods and a half: the factor stands at -1
-  ticks_->tick();
+  display_.refresh();
   ASSERT_NEAR(w.state().ampFactor, -1.0f, 0.01);
 
   w.form().hscMod->setValue(0);
-  EXPECT_FALSE(w.form().tmrMod->isActive());
+  EXPECT_FALSE(display_.running());
   EXPECT_EQ(w.state().ampFactor, 1.0f);
   EXPECT_EQ(w.form().lblAmpMod->text(), "0");
   EXPECT_NEAR(heardFactor(), 1.0, 0.005) << "full amplitude, upright";
@@ -91,7 +89,7 @@ TEST_F(ModulationWindow, DraggingToZeroStopsAtOnceButTheReadOutWaitsForTheReleas
   QScrollBar* bar = w.form().hscMod;
   bar->setSliderDown(true);
   bar->setSliderPosition(0);
-  EXPECT_FALSE(w.form().tmrMod->isActive());
+  EXPECT_FALSE(display_.running());
   EXPECT_EQ(w.state().ampFactor, 1.0f);
   EXPECT_NEAR(heardFactor(), 1.0, 0.005);
   EXPECT_EQ(w.form().lblAmpMod->text(), "100") << "not while the thumb is dragged";

@@ -1,5 +1,6 @@
-// The frequency sweep in the window, through its boxes and buttons: the worked example tick by
-// tick, a short sweep as heard, refused inputs, every sample rate, and End Sweep.
+// The frequency sweep in the window, through its boxes and buttons: the worked example step by
+// step, a short sweep as heard, its end at the display's next refresh, refused inputs, every
+// sample rate, and End Sweep.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -46,19 +47,17 @@ class SweepWindow : public ::testing::Test {
     ASSERT_EQ(w.form().txtSweep[1]->text(), end);
     ASSERT_EQ(w.form().txtSweep[2]->text(), duration);
   }
-  // Clicks Start Sweep; from then on the test ticks the sweep timer.
-  void startSweep() {
-    QTest::mouseClick(w.form().cmbSweep, Qt::LeftButton);
-    ticks_ = std::make_unique<test::ManualTicks>(w.form().tmrSweep);
-  }
-  // 100 ms of output, then the timer's tick, `count` times: the sweep moves on the output's
-  // clock, and a tick catches the window up with it.
-  void tick(int count = 1) {
+  // Clicks Start Sweep; the test refreshes the display by hand.
+  void startSweep() { QTest::mouseClick(w.form().cmbSweep, Qt::LeftButton); }
+  // 100 ms of output (one step of the sweep), then a display refresh, `count` times: the sweep
+  // moves on the output's clock, and a refresh catches the window up with it.
+  void step(int count = 1) {
     for (int t = 0; t < count; ++t) {
       w.segment(4800);
-      ticks_->tick();
+      display.refresh();
     }
   }
+  bool sweeping() const { return w.window.generator().sweep().running(); }
   std::int32_t rate() { return w.buffer().getFrequency(); }
   double pitch() { return test::measureFrequency(w.listen(4800), 48000); }
 
@@ -85,37 +84,36 @@ class SweepWindow : public ::testing::Test {
   }
 
   test::WindowFixture w;
+  test::ManualRefresh display{w.window};
   int beeps = 0;
-  std::unique_ptr<test::ManualTicks> ticks_;
 };
 
-TEST_F(SweepWindow, WorkedExampleRisesBy86Point4PerTickAndEndsAfter1000Ticks) {
+TEST_F(SweepWindow, WorkedExampleRisesBy86Point4PerStepAndEndsAfter1000Steps) {
   test::WindowFixture::click(w.form().LED1, kLamp);
-  ASSERT_TRUE(w.form().TimerWob->isActive());
+  ASSERT_TRUE(w.window.generator().wobbling());
   enterSweep("100", "1000", "100");
   startSweep();
   EXPECT_EQ(beeps, 0);
   EXPECT_EQ(w.form().lblSweepMessage->text(), "");
   EXPECT_FALSE(w.form().LED1->State()) << "the sweep switches wobbulation off";
-  EXPECT_FALSE(w.form().TimerWob->isActive());
+  EXPECT_FALSE(w.window.generator().wobbling());
   EXPECT_EQ(w.state().frequency, 500.0f) << "the tone the sweep swings from";
   expectTheWindowNames(100.0);
-  EXPECT_TRUE(w.form().tmrSweep->isActive());
-  EXPECT_EQ(w.form().tmrSweep->interval(), 100);
+  EXPECT_TRUE(display.running()) << "the display follows the sweep";
 
-  tick();
+  step();
   EXPECT_EQ(rate(), 9600);
   for (int t = 2; t <= 999; ++t) {
-    tick();
-    ASSERT_EQ(rate(), std::lround(9600 + 86.4 * (t - 1))) << "tick " << t;
-    // Every tick: the line from 100 to 1000 Hz over 100 s, where the output stands on it.
+    step();
+    ASSERT_EQ(rate(), std::lround(9600 + 86.4 * (t - 1))) << "step " << t;
+    // Every step: the line from 100 to 1000 Hz over 100 s, where the output stands on it.
     if (t % 97 == 0) expectTheWindowNames(100.0 + 9.0 * w.buffer().glideElapsed());
-    ASSERT_TRUE(w.form().tmrSweep->isActive()) << "tick " << t;
+    ASSERT_TRUE(display.running()) << "step " << t;
   }
-  tick();  // the 1000th completes the ten seconds
+  step();  // the 1000th completes the ten seconds
   EXPECT_EQ(w.state().frequency, 1000.0f);
   EXPECT_EQ(rate(), 48000);
-  EXPECT_FALSE(w.form().tmrSweep->isActive());
+  EXPECT_FALSE(display.running()) << "nothing moves: the display rests";
   expectTheWindowNames(1000.0);
   EXPECT_NEAR(pitch(), 1000.0, 0.01);
 }
@@ -125,12 +123,12 @@ TEST_F(SweepWindow, WorkedExampleRisesBy86Point4PerTickAndEndsAfter1000Ticks) {
 TEST_F(SweepWindow, AWheelTurnDuringASweepCountsFromThePitchHeard) {
   enterSweep("200", "1000", "4");
   startSweep();
-  tick(20);
+  step(20);
   const double shown = w.form().LCDDisplay1->Value();
   const double heard = test::measureFrequency(w.segment(960), 48000);
   EXPECT_NEAR(heard, shown + 2.0, 2.0) << "rising 200 Hz a second, heard over the next 20 ms";
   test::stepWheel(w.form().scrHundreds, 1);
-  EXPECT_FALSE(w.form().tmrSweep->isActive());
+  EXPECT_FALSE(sweeping());
   EXPECT_NEAR(w.state().frequency, shown + 100.0, 0.05);
   EXPECT_NEAR(pitch(), shown + 100.0, 0.05);
 }
@@ -146,7 +144,7 @@ TEST_P(SweepStartRate, HoldsFromTheStartInTheSameBufferOrANewOne) {
   startSweep();
   EXPECT_EQ(rate(), 9600);
   EXPECT_NEAR(test::measureFrequency(w.segment(4800), 48000), 100.45, 0.05) << "100 Hz rising 9 Hz a second, over 0.1 s";
-  ticks_->tick();
+  display.refresh();
   EXPECT_EQ(rate(), 9600);
 }
 
@@ -156,8 +154,8 @@ INSTANTIATE_TEST_SUITE_P(Table, SweepStartRate, ::testing::Values(3, 2),
 TEST_F(SweepWindow, ShortSweepIsHeardRisingFrom100To1000Hz) {
   enterSweep("100", "1000", "1");
   startSweep();
-  // Pieces of 50 ms, two to a tick: each heard near the pitch of the straight glide at its
-  // middle, 100 Hz + 900 Hz a second (the cycles counted need not be centred on it).
+  // Pieces of 50 ms, a refresh after each: each heard near the pitch of the straight glide at
+  // its middle, 100 Hz + 900 Hz a second (the cycles counted need not be centred on it).
   double previous = 0.0;
   for (int piece = 0; piece < 19; ++piece) {
     const double heard = test::measureFrequency(w.segment(2400), 48000);
@@ -165,11 +163,32 @@ TEST_F(SweepWindow, ShortSweepIsHeardRisingFrom100To1000Hz) {
     EXPECT_NEAR(heard, expected, expected * 0.02) << "piece " << piece;
     EXPECT_GT(heard, previous) << "piece " << piece;
     previous = heard;
-    if (piece % 2 == 1) ticks_->tick();
+    display.refresh();
   }
-  EXPECT_TRUE(w.form().tmrSweep->isActive());
-  tick();
-  EXPECT_FALSE(w.form().tmrSweep->isActive());
+  EXPECT_TRUE(sweeping());
+  step();
+  EXPECT_FALSE(sweeping());
+  EXPECT_NEAR(pitch(), 1000.0, 0.01);
+}
+
+// The sweep ends at the first refresh of the display once its duration has passed on the
+// output's clock, not a refresh later, and says so once; then nothing moves and the display
+// rests.
+TEST_F(SweepWindow, EndsAtTheFirstRefreshPastItsEnd) {
+  enterSweep("100", "1000", "1");
+  startSweep();
+  constexpr int kRefreshFrames = 48000 * DisplayRefresh::kIntervalMs / 1000;
+  w.segment(48000 - kRefreshFrames);
+  display.refresh();
+  ASSERT_TRUE(sweeping()) << "a refresh short of the end";
+  EXPECT_EQ(w.form().lblSweepMessage->text(), "");
+  w.segment(kRefreshFrames);
+  display.refresh();
+  EXPECT_FALSE(sweeping()) << "the duration has passed";
+  EXPECT_EQ(w.form().lblSweepMessage->text(), "Sweep ended at 1000.0 Hz");
+  EXPECT_EQ(w.state().frequency, 1000.0f);
+  EXPECT_EQ(rate(), 48000);
+  EXPECT_FALSE(display.running());
   EXPECT_NEAR(pitch(), 1000.0, 0.01);
 }
 
@@ -189,7 +208,7 @@ class SweepRefusal : public SweepWindow, public ::testing::WithParamInterface<Re
 TEST_P(SweepRefusal, BeepsExplainsAndChangesNothing) {
   const RefusalCase& c = GetParam();
   test::WindowFixture::click(w.form().LED1, kLamp);  // wobbulation runs and must keep running
-  ASSERT_TRUE(w.form().TimerWob->isActive());
+  ASSERT_TRUE(w.window.generator().wobbling());
   enterSweep(c.start, c.end, c.duration);
   ASSERT_EQ(beeps, 0);
   const SoundBuffer* buffer = &w.buffer();
@@ -206,9 +225,10 @@ TEST_P(SweepRefusal, BeepsExplainsAndChangesNothing) {
   EXPECT_EQ(w.buffer().byteCount(), bytes);
   EXPECT_EQ(rate(), 48000);
   EXPECT_TRUE(w.buffer().isPlaying());
-  EXPECT_FALSE(w.form().tmrSweep->isActive());
+  EXPECT_FALSE(sweeping());
   EXPECT_TRUE(w.form().LED1->State());
-  EXPECT_TRUE(w.form().TimerWob->isActive());
+  EXPECT_TRUE(w.window.generator().wobbling());
+  EXPECT_TRUE(display.running()) << "the display follows the swing";
   EXPECT_EQ(w.form().LCDDisplay1->Value(), shown);
   EXPECT_NEAR(pitch(), 1000.0, 0.01);
 
@@ -255,11 +275,11 @@ TEST_P(SweepAtEveryRate, FromTwentyHertzToTheTopOfTheRateRunsToItsEnd) {
   startSweep();
   EXPECT_EQ(beeps, 0);
   EXPECT_EQ(w.form().lblSweepMessage->text(), "");
-  ASSERT_TRUE(w.form().tmrSweep->isActive());
-  tick();
+  ASSERT_TRUE(sweeping());
+  step();
   EXPECT_EQ(rate(), c.firstRate);
-  for (int t = 0; t < 200 && w.form().tmrSweep->isActive(); ++t) tick();
-  EXPECT_FALSE(w.form().tmrSweep->isActive());
+  for (int t = 0; t < 200 && sweeping(); ++t) step();
+  EXPECT_FALSE(sweeping());
   EXPECT_EQ(w.state().frequency, std::stof(c.end));
   EXPECT_EQ(rate(), c.ownRate);
 }
@@ -284,14 +304,15 @@ TEST_P(EndSweep, Returns1000HzAndSwitchesOff) {
   if (GetParam().sweeping) {
     enterSweep("100", "1000", "100");
     startSweep();
-    tick(5);
+    step(5);
     ASSERT_NE(rate(), 48000);
   }
   QTest::mouseClick(w.form().cmbEndSweep, Qt::LeftButton);
   EXPECT_EQ(w.state().frequency, 1000.0f);
   EXPECT_EQ(w.form().txtSweep[0]->text(), "1000");
   EXPECT_EQ(w.form().LCDDisplay1->Value(), 1000.0);
-  EXPECT_FALSE(w.form().tmrSweep->isActive());
+  EXPECT_FALSE(sweeping());
+  EXPECT_FALSE(display.running());
   EXPECT_EQ(rate(), 48000);
   EXPECT_TRUE(w.form().bttnOnOff[0]->Value()) << "OFF shows on";
   EXPECT_FALSE(w.form().bttnOnOff[1]->Value());

@@ -1,13 +1,13 @@
 #pragma once
-// Helpers for the effect tests of the window: ticking an effect's timer by hand, and listening
-// to the mixer in exact, phase-aligned segments.
+// Helpers for the effect tests of the window: refreshing the display by hand, and listening to
+// the mixer in exact, phase-aligned segments.
 
 #include <cmath>
 #include <numeric>
 #include <span>
 #include <vector>
 
-#include "ManualTicks.h"
+#include "ManualRefresh.h"
 #include "audio/Mixer.h"
 
 namespace vexa::test {

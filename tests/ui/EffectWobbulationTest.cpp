@@ -30,7 +30,7 @@ TEST_F(WobbulationWindow, KnobAtFiftyShowsHalfPerCentAndTheLimitsOfThePitch) {
   EXPECT_EQ(w.form().lblWob->text(), " .5 %");
   EXPECT_EQ(w.form().lblFreq[0]->text(), "995.0");
   EXPECT_EQ(w.form().lblFreq[1]->text(), "1005.0");
-  EXPECT_FALSE(w.form().TimerWob->isActive()) << "the knob alone does not start the swing";
+  EXPECT_FALSE(w.window.displayRefresh().isActive()) << "the knob alone starts no motion";
   EXPECT_NEAR(pitch(), 1000.0, 0.01);
 }
 
@@ -38,14 +38,13 @@ TEST_F(WobbulationWindow, PitchSwingsBetweenTheReadOutsOnTheOutputsClock) {
   w.turn(w.form().hscrolPercent, 50);
   lampOn();
   ASSERT_TRUE(w.form().LED1->State());
-  ASSERT_TRUE(w.form().TimerWob->isActive());
-  EXPECT_EQ(w.form().TimerWob->interval(), 10);
-  test::ManualTicks ticks(w.form().TimerWob);
+  test::ManualRefresh display(w.window);
+  ASSERT_TRUE(display.running()) << "the display follows the swing";
 
   // Centre 48000, deviation 240, a step of 24 per 10 ms: the rate rises from the centre to the
-  // upper limit in 100 ms, whether the timer ticks or not; a tick reads it back.
+  // upper limit in 100 ms, whether the display refreshes or not; a refresh reads it back.
   w.segment(4800);
-  ticks.tick();
+  display.refresh();
   EXPECT_EQ(w.window.generator().wobbulation().fields().wobCurrent, 48240);
   EXPECT_EQ(w.buffer().getFrequency(), 48000) << "the nominal rate; the output wobbles it";
 
@@ -71,7 +70,7 @@ TEST_F(WobbulationWindow, LampOffReturnsToTheOwnRate) {
 
   lampOn();  // the second click puts it out
   EXPECT_FALSE(w.form().LED1->State());
-  EXPECT_FALSE(w.form().TimerWob->isActive());
+  EXPECT_FALSE(w.window.displayRefresh().isActive()) << "nothing moves: the display rests";
   EXPECT_EQ(w.buffer().getFrequency(), 48000);
   EXPECT_NEAR(pitch(), 1000.0, 0.01);
 }

@@ -2,7 +2,7 @@
 // band it shows however often the tone is rebuilt; a sweep sounds only between its start and
 // end, shows the swept pitch whatever rebuilds, survives a new buffer, and hands back the
 // buffer's own rate when it ends, also with wobbulation switched on during it. Time passes as
-// the output renders; the timers tick as they would meanwhile.
+// the output renders; the display refreshes as it would meanwhile.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,27 +21,25 @@ constexpr int kRate = 48000;
 
 class EffectsTogether : public ::testing::Test {
  protected:
-  EffectsTogether()
-      : wob(w.form().TimerWob), mod(w.form().tmrMod), sweep(w.form().tmrSweep) {
-    test::WindowFixture::click(w.form().bttnOnOff[1]);
-  }
+  EffectsTogether() { test::WindowFixture::click(w.form().bttnOnOff[1]); }
   void startSweep(const char* start, const char* end, const char* seconds) {
     w.form().txtSweep[0]->setText(start);
     w.form().txtSweep[1]->setText(end);
     w.form().txtSweep[2]->setText(seconds);
     QTest::mouseClick(w.form().cmbSweep, Qt::LeftButton);
-    ASSERT_TRUE(w.form().tmrSweep->isActive()) << w.form().lblSweepMessage->text().toStdString();
+    ASSERT_TRUE(sweeping()) << w.form().lblSweepMessage->text().toStdString();
   }
   void wobbleAtFullDepth() {
     w.turn(w.form().hscrolPercent, 100);
     ASSERT_EQ(w.form().lblWob->text(), " 1 %");
     test::WindowFixture::click(w.form().LED1, kLamp);
   }
-  // `seconds` of output, with the sweep's timer ticking every 100 ms of it.
+  bool sweeping() const { return w.window.generator().sweep().running(); }
+  // `seconds` of output, with the display refreshing every thirtieth of a second of it.
   void pass(double seconds) {
-    for (int piece = 0; piece < static_cast<int>(std::lround(seconds * 10)); ++piece) {
-      w.segment(kRate / 10);
-      sweep.tick();
+    for (int piece = 0; piece < static_cast<int>(std::lround(seconds * 30)); ++piece) {
+      w.segment(kRate / 30);
+      display.refresh();
     }
   }
   double heard() { return test::measureFrequency(w.listen(4800), kRate); }
@@ -57,7 +55,7 @@ class EffectsTogether : public ::testing::Test {
   }
 
   test::WindowFixture w;
-  test::ManualTicks wob, mod, sweep;
+  test::ManualRefresh display{w.window};
 };
 
 // Each rebuild re-centres the swing, on the nominal rate and never on the wobbled one, so a
@@ -71,11 +69,10 @@ TEST_F(EffectsTogether, WobbleWithModulationAndRebuildsStaysInItsBand) {
   std::int32_t lowest = 48000, highest = 48000;
   for (int t = 0; t < 6000; ++t) {
     w.segment(kRate / 100);
-    wob.tick();
-    mod.tick();
+    display.refresh();
     w.window.route()(&Generator::levelChanged, std::int16_t{50});
     const WobbulationFields& f = w.window.generator().wobbulation().fields();
-    ASSERT_EQ(f.wobCentre, 48000) << "tick " << t;
+    ASSERT_EQ(f.wobCentre, 48000) << "refresh " << t;
     lowest = std::min(lowest, f.wobCurrent);
     highest = std::max(highest, f.wobCurrent);
   }
@@ -90,9 +87,9 @@ TEST_F(EffectsTogether, WobbleWithModulationAndRebuildsStaysInItsBand) {
 TEST_F(EffectsTogether, ASweepWithAStepBelowOneHalfEndsAfterItsDurationOnTheEnd) {
   startSweep("1999.8", "2000", "2");
   pass(1.9);
-  ASSERT_TRUE(w.form().tmrSweep->isActive());
+  ASSERT_TRUE(sweeping());
   pass(0.1);
-  EXPECT_FALSE(w.form().tmrSweep->isActive()) << "two seconds";
+  EXPECT_FALSE(sweeping()) << "two seconds";
   EXPECT_EQ(w.form().LCDDisplay1->Value(), 2000.0);
   EXPECT_NEAR(heard(), 2000.0, 0.05);
 }
@@ -102,7 +99,7 @@ TEST_F(EffectsTogether, ASweepEndingWithWobbulationOnSwingsAroundTheEndFrequency
   pass(0.3);
   wobbleAtFullDepth();
   pass(0.7);
-  ASSERT_FALSE(w.form().tmrSweep->isActive());
+  ASSERT_FALSE(sweeping());
   EXPECT_EQ(w.form().lblFreq[0]->text(), "990.0");
   EXPECT_EQ(w.form().lblFreq[1]->text(), "1010.0");
   w.segment(480);  // the crossfade to the end tone
@@ -125,7 +122,7 @@ TEST_F(EffectsTogether, ANewSampleRateDuringASweepGoesOnFromThePitchReached) {
   const auto [low, high] = pitchRange(4.0);
   EXPECT_GE(low, 100.0 + 90.0 * 5.0);
   EXPECT_LE(high, 1000.0 * 1.001);
-  for (int piece = 0; piece < 20 && w.form().tmrSweep->isActive(); ++piece) pass(0.1);
+  for (int piece = 0; piece < 20 && sweeping(); ++piece) pass(0.1);
   EXPECT_EQ(w.state().frequency, 1000.0f);
   EXPECT_NEAR(heard(), 1000.0, 0.05);
 }
@@ -136,7 +133,7 @@ TEST_F(EffectsTogether, TheDisplayShowsTheSweptPitchWhateverRebuilds) {
   startSweep("100", "1000", "10");
   pass(2.0);
   test::WindowFixture::click(w.form().bttnShape[0]);
-  // Twenty ticks done: the display shows the pitch of the next tick, 280 Hz, reached at 2 s.
+  // Twenty steps done: the display shows the pitch reached at 2 s, 280 Hz.
   EXPECT_EQ(w.form().LCDDisplay1->Value(), 280.0);
   EXPECT_NEAR(test::measureFrequency(w.segment(4800), kRate), 280.0 + 90.0 * 0.05, 1.0)
       << "not the 500 Hz tone it is built from";
@@ -148,7 +145,7 @@ TEST_F(EffectsTogether, TheRateBarEndsASweepWhereItStands) {
   startSweep("100", "1000", "10");
   pass(4.0);
   w.form().HScroll1->setValue(4900);
-  EXPECT_FALSE(w.form().tmrSweep->isActive());
+  EXPECT_FALSE(sweeping());
   EXPECT_NEAR(w.form().LCDDisplay1->Value(), 100.0 + 90.0 * 4.0, 0.1);
   EXPECT_NEAR(heard(), w.form().LCDDisplay1->Value() * 49000 / 48000, 0.05);
 }

@@ -57,7 +57,6 @@ GeneratorWindow* FormGeometry::window_ = nullptr;
 // pixel); a frame caption label is sized to its text instead.
 TEST_F(FormGeometry, EveryControlStandsInItsContainerWhereItsTwipsPutIt) {
   for (const ControlRow& row : formLayout()) {
-    if (row.kind == ControlKind::Timer) continue;
     const QWidget& widget = widgetOf(row);
     const QWidget* parent = widget.parentWidget();
     EXPECT_EQ(parent == window_ ? QString() : parent->objectName(), QString(row.container))
@@ -76,9 +75,7 @@ TEST_F(FormGeometry, EveryControlStandsInItsContainerWhereItsTwipsPutIt) {
 TEST_F(FormGeometry, EveryControlShowsItsCaption) {
   for (const ControlRow& row : formLayout()) {
     // A panel shows no caption; a digit box shows its wheel's digit.
-    if (row.kind == ControlKind::Timer || row.look == Look::Panel || row.look == Look::Digit) {
-      continue;
-    }
+    if (row.look == Look::Panel || row.look == Look::Digit) continue;
     const QString expected =
         row.kind == ControlKind::Switch && *row.caption == '\0' ? "0 db" : row.caption;
     EXPECT_EQ(captionOf(widgetOf(row)).toStdString(), expected.toStdString())
@@ -94,7 +91,7 @@ TEST_F(FormGeometry, EveryControlShowsItsCaption) {
 TEST_F(FormGeometry, EveryControlLiesInsideItsParent) {
   const std::set<QString> cutOff = {"Image3(0)", "Image3(1)", "Label3(1)"};
   for (const ControlRow& row : formLayout()) {
-    if (row.kind == ControlKind::Timer || cutOff.count(nameOf(row)) != 0) continue;
+    if (cutOff.count(nameOf(row)) != 0) continue;
     const QWidget& widget = widgetOf(row);
     EXPECT_TRUE(widget.parentWidget()->rect().contains(widget.geometry()))
         << nameOf(row).toStdString() << " leaves " << widget.parentWidget()->objectName().toStdString();
@@ -106,7 +103,7 @@ TEST_F(FormGeometry, EveryControlLiesInsideItsParent) {
 TEST_F(FormGeometry, ControlsOverlapOnlyWhereTheTableHasThemOverlap) {
   std::map<QString, std::vector<const ControlRow*>> byContainer;
   for (const ControlRow& row : formLayout()) {
-    if (row.kind != ControlKind::Timer) byContainer[row.container].push_back(&row);
+    byContainer[row.container].push_back(&row);
   }
   std::size_t overlapsInTable = 0;
   for (const auto& [container, rows] : byContainer) {
@@ -218,7 +215,7 @@ TEST(Window, FixedToolWindowWithItsCaptionAndName) {
   EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
 }
 
-TEST(Window, RangesAndTimersAsBuilt) {
+TEST(Window, RangesAsBuiltAndTheDisplayAtRest) {
   GeneratorWindow window;
   const Form& f = window.form();
   EXPECT_EQ(f.hscMod->minimum(), 0);
@@ -230,10 +227,8 @@ TEST(Window, RangesAndTimersAsBuilt) {
     EXPECT_EQ(wheel->minimum(), -9);
     EXPECT_EQ(wheel->maximum(), 0);
   }
-  EXPECT_FALSE(f.TimerWob->isActive());
-  EXPECT_FALSE(f.tmrMod->isActive()) << "enabled but without an interval: no ticks";
-  EXPECT_FALSE(f.tmrSweep->isActive());
-  EXPECT_EQ(f.tmrSweep->interval(), 100);
+  EXPECT_FALSE(window.displayRefresh().isActive()) << "nothing moves: no clock runs";
+  EXPECT_NEAR(1000.0 / window.displayRefresh().interval(), 30.0, 1.0) << "refreshes a second";
   EXPECT_TRUE(f.Image2[1]->isVisibleTo(&window));
   EXPECT_FALSE(f.Image2[0]->isVisibleTo(&window));
 }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "AccessibilityRecorder.h"
+#include "ManualRefresh.h"
 #include "WindowFixture.h"
 #include "WindowReadings.h"
 #include "controls/kyDial.h"
@@ -150,11 +151,12 @@ TEST(KeyboardAccess, ArrowsEnterAtOnceAndTypedDigitsStandWhileTheToneMoves) {
   EXPECT_EQ(w.state().frequency, 2000.0f);
   EXPECT_EQ(QApplication::focusWidget(), w.form().scrThousands) << "an arrow moves no focus";
 
+  test::ManualRefresh display(w.window);
   w.window.route()(&Generator::startSweep, 200.0f, 1000.0f, std::int64_t{40000});
   QTest::keyClick(w.form().scrThousands, '3');
-  for (int tick = 0; tick < 5; ++tick) {
-    w.segment(4800);
-    w.window.route().tick(&Generator::sweepTick);
+  for (int r = 0; r < 15; ++r) {
+    w.segment(1600);
+    display.refresh();
   }
   EXPECT_GT(w.state().frequency, 250.0f) << "the sweep went on";
   EXPECT_EQ(test::wheelDigits(w.form())[0], 3);

@@ -1,7 +1,8 @@
 // While the tone moves (a sweep, a modulation, a wobble), a screen reader hears the window no
 // more than it would hear stock Qt widgets showing the same moving values at the same pace:
 // nothing it does not read (hidden parts) tells of a change, each control tells of at most one
-// change per update, and of a timer's update only the control with the focus tells.
+// change per update, and of the display's refreshes only the control with the focus tells, at
+// most ten times a second however often the display refreshes.
 #include <QApplication>
 #include <QDial>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include "AccessibilityRecorder.h"
 #include "EffectTestSupport.h"
 #include "WindowFixture.h"
+#include "WindowReadings.h"
 #include "common/NumberFormat.h"
 #include "frequency/DigitalSelectorDigits.h"
 #include "frequency/FrequencyScale.h"
@@ -127,36 +129,65 @@ class MotionAnnouncements : public ::testing::Test {
   std::vector<std::size_t> updates_;  // where each render of the window ended in the events
 };
 
+// Nine seconds of a sweep of 90 Hz a second, the display refreshing as often as it does: the
+// units wheel with the focus turns on nearly every refresh, and is heard turning about ten times
+// a second, no more.
 TEST_F(MotionAnnouncements, ASweepTellsNoMoreThanStockWidgets) {
-  test::ManualTicks ticks(w.form().tmrSweep);
+  test::ManualRefresh display(w.window);
   QApplication::setActiveWindow(&w.window);
   w.form().scrUnits->setFocus();
   listen();
   w.window.route()(&Generator::startSweep, 100.0f, 1000.0f, std::int64_t{100000});  // 10 s
-  for (int tick = 0; tick < 90; ++tick) {
-    w.segment(4800);
-    ticks.tick();
+  constexpr int kSeconds = 9;
+  constexpr int kRefreshes = kSeconds * 1000 / DisplayRefresh::kIntervalMs;
+  for (int r = 0; r < kRefreshes; ++r) {
+    w.segment(48 * DisplayRefresh::kIntervalMs);
+    display.refresh();
   }
-  ASSERT_TRUE(w.form().tmrSweep->isActive());
-  ASSERT_EQ(updates_.size(), 91u);
+  ASSERT_TRUE(display.running());
+  ASSERT_EQ(updates_.size(), kRefreshes + 1u);
   const auto [generator, stock] = heardFromEach();
   EXPECT_GT(stock, 0);
   EXPECT_LE(generator, stock) << "stock widgets showing the same sweep told " << stock;
-  EXPECT_GE(heard.count(w.form().scrUnits, QAccessible::ValueChanged), 80)
-      << "the wheel with the focus is heard turning";
+  const int turns = heard.count(w.form().scrUnits, QAccessible::ValueChanged);
+  EXPECT_GE(turns, kSeconds * 10 * 8 / 10) << "the wheel with the focus is heard turning";
+  EXPECT_LE(turns, kSeconds * 10 + 1) << "at most ten times a second";
   RecordProperty("window", generator);
   RecordProperty("stock", stock);
   expectEachChangeOnce();
 }
 
+// The refresh that finds a sweep over is heard, whatever its place among the refreshes, so the
+// value a screen reader last heard from the wheel with the focus is the one that stays.
+TEST_F(MotionAnnouncements, TheRefreshThatEndsASweepIsHeard) {
+  test::ManualRefresh display(w.window);
+  QApplication::setActiveWindow(&w.window);
+  w.form().scrUnits->setFocus();
+  w.window.route()(&Generator::startSweep, 100.0f, 1000.0f, std::int64_t{10000});  // 1 s
+  listen();
+  while (display.running()) {
+    w.segment(48 * DisplayRefresh::kIntervalMs);
+    display.refresh();
+  }
+  ASSERT_GE(updates_.size(), 2u);
+  ASSERT_NE(updates_.size() % 3, 0u) << "the last refresh is one of every third anyway";
+  bool heardLast = false;
+  for (std::size_t i = updates_[updates_.size() - 2]; i < updates_.back(); ++i) {
+    const test::RecordedEvent& event = heard.events()[i];
+    heardLast |= event.object == w.form().scrUnits && event.type == QAccessible::ValueChanged;
+  }
+  EXPECT_TRUE(heardLast) << "the units wheel's turn from 1 to 0 at 1000.0 Hz";
+  EXPECT_EQ(test::wheelDigits(w.form())[3], 0);
+}
+
 TEST_F(MotionAnnouncements, AModulationTellsNoMoreThanStockWidgets) {
   w.form().hscMod->setValue(100);
-  ASSERT_TRUE(w.form().tmrMod->isActive());
-  test::ManualTicks ticks(w.form().tmrMod);
+  test::ManualRefresh display(w.window);
+  ASSERT_TRUE(display.running());
   listen();
-  for (int tick = 0; tick < 200; ++tick) {
+  for (int r = 0; r < 200; ++r) {
     w.segment(48);
-    ticks.tick();
+    display.refresh();
   }
   ASSERT_GE(updates_.size(), 200u);
   const auto [generator, stock] = heardFromEach();
@@ -169,12 +200,12 @@ TEST_F(MotionAnnouncements, AModulationTellsNoMoreThanStockWidgets) {
 TEST_F(MotionAnnouncements, AWobbleTellsNoMoreThanStockWidgets) {
   w.turn(w.form().hscrolPercent, 100);
   test::WindowFixture::click(w.form().LED1, {6, 5});
-  ASSERT_TRUE(w.form().TimerWob->isActive());
-  test::ManualTicks ticks(w.form().TimerWob);
+  test::ManualRefresh display(w.window);
+  ASSERT_TRUE(display.running());
   listen();
-  for (int tick = 0; tick < 200; ++tick) {
+  for (int r = 0; r < 200; ++r) {
     w.segment(480);
-    ticks.tick();
+    display.refresh();
   }
   ASSERT_EQ(updates_.size(), 200u);
   const auto [generator, stock] = heardFromEach();

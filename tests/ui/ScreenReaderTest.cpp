@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "AccessibilityRecorder.h"
+#include "ManualRefresh.h"
 #include "WindowFixture.h"
 
 namespace vexa::screen_reader_tests {
@@ -289,12 +290,12 @@ TEST_F(ScreenReader, SetsAKnobOrBarByItsQuantity) {
 // The read-outs announce the frequency the user set, not each step of a sweep; reading them
 // still gives the pitch of the moment.
 TEST_F(ScreenReader, HearsTheDisplaysChangeByHandNotBySweepSteps) {
-  const GeneratorRoute& route = w.window.route();
+  test::ManualRefresh display(w.window);
   heard.clear();
-  route(&Generator::startSweep, 200.0f, 1000.0f, std::int64_t{40000});
-  for (int tick = 0; tick < 10; ++tick) {
-    w.segment(4800);
-    route.tick(&Generator::sweepTick);
+  w.window.route()(&Generator::startSweep, 200.0f, 1000.0f, std::int64_t{40000});
+  for (int r = 0; r < 30; ++r) {
+    w.segment(1600);
+    display.refresh();
   }
   EXPECT_EQ(text("LCDDisplay1", QAccessible::Name), "400 Hz") << "a second into 200 Hz/s";
   EXPECT_EQ(text("ctDial1", QAccessible::Value), "400.0 Hz")
@@ -302,7 +303,7 @@ TEST_F(ScreenReader, HearsTheDisplaysChangeByHandNotBySweepSteps) {
   EXPECT_EQ(heard.count(w.form().LCDDisplay1, QAccessible::NameChanged), 1)
       << "once: the sweep's start, which the user caused";
   heard.clear();
-  route(&Generator::enterFrequency, 440.0f);
+  w.window.route()(&Generator::enterFrequency, 440.0f);
   EXPECT_EQ(heard.count(w.form().LCDDisplay1, QAccessible::NameChanged), 1);
   EXPECT_EQ(heard.count(w.form().LCDDisplay2, QAccessible::NameChanged), 1);
 }
@@ -338,7 +339,7 @@ TEST_F(ScreenReader, HearsARefusalAsANotification) {
 // is, without a beep and without taking the focus; nothing is announced while it runs.
 struct SweepEnd {
   const char* name;
-  int ticks;        // 0.1 s of output and a sweep timer tick each (the sweep lasts 40)
+  int refreshes;    // 0.1 s of output and a display refresh each (the sweep lasts 40)
   bool clickEnd;    // End Sweep clicked, or the sweep runs out
   const char* said;
 };
@@ -355,14 +356,14 @@ TEST_P(ScreenReaderAtSweepEnd, HearsTheFrequencyReachedOnce) {
   w.window.activateWindow();
   w.form().ctDial2->setFocus();
   QWidget* focused = QApplication::focusWidget();
-  const GeneratorRoute& route = w.window.route();
-  route(&Generator::startSweep, 200.0f, 1000.0f, std::int64_t{40000});  // 200 Hz a second
+  test::ManualRefresh display(w.window);
+  w.window.route()(&Generator::startSweep, 200.0f, 1000.0f, std::int64_t{40000});  // 200 Hz/s
   heard.clear();
-  for (int tick = 0; tick < e.ticks; ++tick) {
+  for (int r = 0; r < e.refreshes; ++r) {
     w.segment(4800);
-    route.tick(&Generator::sweepTick);
+    display.refresh();
     if (w.window.generator().sweep().running()) {
-      ASSERT_EQ(heard.count(w.form().lblSweepMessage, QAccessible::ObjectShow), 0) << tick;
+      ASSERT_EQ(heard.count(w.form().lblSweepMessage, QAccessible::ObjectShow), 0) << r;
     }
   }
   if (e.clickEnd) test::WindowFixture::click(w.form().cmbEndSweep);
@@ -373,9 +374,10 @@ TEST_P(ScreenReaderAtSweepEnd, HearsTheFrequencyReachedOnce) {
   EXPECT_EQ(beeps, 0);
   EXPECT_EQ(QApplication::focusWidget(), focused) << "the announcement takes no focus";
   heard.clear();
-  for (int tick = 0; tick < 5; ++tick) {
+  for (int r = 0; r < 5; ++r) {
     w.segment(4800);
-    route.tick(&Generator::sweepTick);
+    display.refresh();
+    w.window.route().refresh();  // also when the display would not refresh any more
   }
   EXPECT_EQ(heard.count(w.form().lblSweepMessage, QAccessible::ObjectShow), 0) << "said once";
 }
@@ -387,12 +389,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Modulation at full speed moves nothing a screen reader reads but the picture's trace: each of
-// its redraws raises at most one event (a wheel set again to the digit it shows raises none).
+// the display's refreshes raises at most one event (a wheel set again to the digit it shows
+// raises none).
 TEST_F(ScreenReader, ModulationAtFullSpeedRaisesFewEvents) {
   w.form().hscMod->setValue(100);
-  ASSERT_TRUE(w.form().tmrMod->isActive());
+  ASSERT_TRUE(w.window.displayRefresh().isActive());
   int redraws = 0;
-  QObject::connect(w.form().tmrMod, &QTimer::timeout, [&redraws] { ++redraws; });
+  QObject::connect(&w.window.displayRefresh(), &QTimer::timeout, [&redraws] { ++redraws; });
   heard.clear();
   QTest::qWait(1000);
   ASSERT_GT(redraws, 0);
