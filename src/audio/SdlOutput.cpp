@@ -49,9 +49,14 @@ Uint16 periodFor(int rate) {
   return static_cast<Uint16>(std::min(rate * SdlOutput::kServerPeriodMs / 1000, 65535));
 }
 
-// The rate to ask for: the default device's own where the driver tells it (SDL's PulseAudio
-// driver takes any rate and leaves the server to resample it to the sink's), else kWantedRate.
+// The rate to ask for: the default device's own where the driver tells it, else kWantedRate.
+// Not through SDL's PulseAudio driver, which takes any rate and leaves the server to convert it:
+// SDL 2's driver replaces the default device's name on its hot-plug thread, without a lock,
+// whenever the server's devices change (as when an earlier stream of this program goes), and
+// asking for that device then reads the name as it is freed.
 int rateToAsk() {
+  const char* driver = SDL_GetCurrentAudioDriver();
+  if (driver != nullptr && std::strcmp(driver, "pulseaudio") == 0) return kWantedRate;
   SDL_AudioSpec own{};
   if (SDL_GetDefaultAudioInfo(nullptr, &own, 0) == 0 && own.freq > 0) return own.freq;
   return kWantedRate;

@@ -2,7 +2,7 @@
 // A sound output opened through SDL's audio subsystem: whichever driver SDL picks or the user
 // names (SDL_AUDIODRIVER: ALSA, PulseAudio, PipeWire, JACK, and the dummy and disk drivers
 // that tests listen through). It asks for float32 at the default device's own rate where the
-// driver tells it, else 48000 Hz, in periods of 512 frames (through a sound server, 40 ms:
+// driver tells it safely (see SdlOutput.cpp), else 48000 Hz, in periods of 512 frames (through a sound server, 40 ms:
 // see SdlOutput.cpp), and takes whatever rate and channel count the device offers instead.
 // The stream is named for the sound server (see the constructor). Threads as in AudioOutput;
 // where it plays to a device (not SDL's file or null driver), the opening raises SDL's audio
