@@ -4,15 +4,14 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <memory>
 #include <cstdlib>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
 
 #include "audio/Mixer.h"
 #include "audio/RealtimeKit.h"
-#include "audio/RealtimePriority.h"
 #include "audio/StreamNames.h"
 
 namespace vexa {
@@ -108,9 +107,8 @@ PulseOutput::PulseOutput() {
   connectStream();
   const pid_t renderThread = renderThread_;
   pa_threaded_mainloop_unlock(loop_);
-  // Directly where the system allows it, else through the desktop's rtkit, whose answer is
-  // waited for here rather than on the thread that must keep the stream fed.
-  if (!raiseToRealtime(renderThread)) raiseThroughRealtimeKit(renderThread);
+  // Here rather than on the thread that must keep the stream fed: rtkit's answer is waited for.
+  raiseRenderThread(renderThread);
 }
 
 PulseOutput::~PulseOutput() { close(); }

@@ -112,4 +112,8 @@ bool raiseThroughRealtimeKit(pid_t thread) noexcept {
   return ask(bus.get(), call.get()) != nullptr;
 }
 
+bool raiseRenderThread(pid_t thread) noexcept {
+  return raiseToRealtime(thread) || raiseThroughRealtimeKit(thread);
+}
+
 }  // namespace vexa

@@ -19,4 +19,10 @@ inline constexpr int kRealtimeKitWaitMs = 500;
 // trips: never call it on a thread that renders sound. Any other thread.
 bool raiseThroughRealtimeKit(pid_t thread) noexcept;
 
+// Raises thread `thread` of this process (the one that renders sound) to real-time scheduling
+// directly where the system allows it (raiseToRealtime), else through rtkit. True when it now
+// runs at real-time priority. Blocks as raiseThroughRealtimeKit: call it from the thread that
+// opens the output.
+bool raiseRenderThread(pid_t thread) noexcept;
+
 }  // namespace vexa

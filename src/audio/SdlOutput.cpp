@@ -17,7 +17,6 @@
 
 #include "audio/Mixer.h"
 #include "audio/RealtimeKit.h"
-#include "audio/RealtimePriority.h"
 #include "audio/StreamNames.h"
 #include "common/StopSignalsBlocked.h"
 
@@ -28,13 +27,16 @@ namespace {
 constexpr int kWantedRate = 48000;
 constexpr Uint16 kWantedPeriod = 512;
 
+// Whether the audio driver SDL picked is `name`.
+bool driverIs(const char* name) {
+  const char* driver = SDL_GetCurrentAudioDriver();
+  return driver != nullptr && std::strcmp(driver, name) == 0;
+}
+
 // Whether SDL's audio thread plays to a device, where it should render at real-time priority:
 // not for the file and null drivers, whose thread renders as fast as it may and must not take a
 // core from the rest of the system.
-bool playsToADevice() {
-  const char* driver = SDL_GetCurrentAudioDriver();
-  return driver != nullptr && std::strcmp(driver, "disk") != 0 && std::strcmp(driver, "dummy") != 0;
-}
+bool playsToADevice() { return !driverIs("disk") && !driverIs("dummy"); }
 
 // Frames of each period to ask for: what suits the driver SDL picked, at `rate`. SDL's
 // PulseAudio driver (on PulseAudio or PipeWire's Pulse service) makes the server's buffer
@@ -44,8 +46,7 @@ bool playsToADevice() {
 // change waits half a period on average for the next render and then a period for the buffer
 // ahead of it, 60 ms in all as through the direct output, with the sink at 10 ms.
 Uint16 periodFor(int rate) {
-  const char* driver = SDL_GetCurrentAudioDriver();
-  if (driver == nullptr || std::strcmp(driver, "pulseaudio") != 0) return kWantedPeriod;
+  if (!driverIs("pulseaudio")) return kWantedPeriod;
   return static_cast<Uint16>(std::min(rate * SdlOutput::kServerPeriodMs / 1000, 65535));
 }
 
@@ -55,8 +56,7 @@ Uint16 periodFor(int rate) {
 // whenever the server's devices change (as when an earlier stream of this program goes), and
 // asking for that device then reads the name as it is freed.
 int rateToAsk() {
-  const char* driver = SDL_GetCurrentAudioDriver();
-  if (driver != nullptr && std::strcmp(driver, "pulseaudio") == 0) return kWantedRate;
+  if (driverIs("pulseaudio")) return kWantedRate;
   SDL_AudioSpec own{};
   if (SDL_GetDefaultAudioInfo(nullptr, &own, 0) == 0 && own.freq > 0) return own.freq;
   return kWantedRate;
@@ -90,12 +90,12 @@ pid_t sdlAudioThread(const std::set<pid_t>& before) {
   return 0;
 }
 
-// Raises SDL's audio thread to real-time scheduling, directly or through the desktop's rtkit,
-// so that a busy desktop does not starve it. SDL's own "time critical" priority for that thread
-// is a nice value on Linux, which leaves its scheduling policy as it is.
+// Raises SDL's audio thread to real-time scheduling, so that a busy desktop does not starve
+// it. SDL's own "time critical" priority for that thread is a nice value on Linux, which leaves
+// its scheduling policy as it is.
 void raiseAudioThread(const std::set<pid_t>& before) {
   const pid_t thread = sdlAudioThread(before);
-  if (thread != 0 && !raiseToRealtime(thread)) raiseThroughRealtimeKit(thread);
+  if (thread != 0) raiseRenderThread(thread);
 }
 
 // SDL reads its hints when it connects to the sound server, so they are given before the audio
@@ -182,9 +182,8 @@ bool SdlOutput::closeWithinDeadline() {
   return closed;
 }
 
-void SdlOutput::renderCallback(void* userdata, unsigned char* stream, int bytes) {
-  Feed& feed = *static_cast<Feed*>(userdata);
-  Mixer* mixer = feed.mixer;
+void SdlOutput::renderCallback(void* feed, unsigned char* stream, int bytes) {
+  Mixer* mixer = static_cast<Feed*>(feed)->mixer;
   if (mixer == nullptr) {
     std::memset(stream, 0, static_cast<std::size_t>(bytes));
     return;
