@@ -1,8 +1,9 @@
 #pragma once
 // A sound output straight on the session's PulseAudio server, or PipeWire's Pulse server: one
 // float32 mono stream at the rate of the server's sink (the server only mixes it into the
-// sink's channels), with a deliberately chosen latency. Talking to the server directly costs a fraction of the CPU that
-// SDL 2's PulseAudio driver takes for the same stream. The stream is named for the server as
+// sink's channels), with a deliberately chosen latency. Talking to the server directly costs a
+// fraction of the CPU that SDL 2's PulseAudio driver takes for the same stream, so the program
+// never plays through that driver (OutputOrder). The stream is named for the server as
 // SdlOutput's is; the user's PULSE_PROP_* variables still win. Threads as in AudioOutput; the
 // mixer is called from the client library's own thread.
 

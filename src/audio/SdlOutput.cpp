@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "audio/Mixer.h"
+#include "audio/OutputOrder.h"
 #include "audio/RealtimeKit.h"
 #include "audio/StreamNames.h"
 #include "common/StopSignalsBlocked.h"
@@ -27,36 +28,16 @@ namespace {
 constexpr int kWantedRate = 48000;
 constexpr Uint16 kWantedPeriod = 512;
 
-// Whether the audio driver SDL picked is `name`.
-bool driverIs(const char* name) {
-  const char* driver = SDL_GetCurrentAudioDriver();
-  return driver != nullptr && std::strcmp(driver, name) == 0;
-}
-
 // Whether SDL's audio thread plays to a device, where it should render at real-time priority:
 // not for the file and null drivers, whose thread renders as fast as it may and must not take a
 // core from the rest of the system.
-bool playsToADevice() { return !driverIs("disk") && !driverIs("dummy"); }
-
-// Frames of each period to ask for: what suits the driver SDL picked, at `rate`. SDL's
-// PulseAudio driver (on PulseAudio or PipeWire's Pulse service) makes the server's buffer
-// exactly one period long and leaves the request size to the server, which takes a quarter of
-// it and drives the sink at another quarter: with 512 frames the server wakes every 2.7 ms, and
-// a thread 8 ms late runs the stream dry. There the period is SdlOutput::kServerPeriodMs: a
-// change waits half a period on average for the next render and then a period for the buffer
-// ahead of it, 60 ms in all as through the direct output, with the sink at 10 ms.
-Uint16 periodFor(int rate) {
-  if (!driverIs("pulseaudio")) return kWantedPeriod;
-  return static_cast<Uint16>(std::min(rate * SdlOutput::kServerPeriodMs / 1000, 65535));
+bool playsToADevice() {
+  const char* driver = SDL_GetCurrentAudioDriver();
+  return driver != nullptr && !playsIntoNothing(driver);
 }
 
 // The rate to ask for: the default device's own where the driver tells it, else kWantedRate.
-// Not through SDL's PulseAudio driver, which takes any rate and leaves the server to convert it:
-// SDL 2's driver replaces the default device's name on its hot-plug thread, without a lock,
-// whenever the server's devices change (as when an earlier stream of this program goes), and
-// asking for that device then reads the name as it is freed.
 int rateToAsk() {
-  if (driverIs("pulseaudio")) return kWantedRate;
   SDL_AudioSpec own{};
   if (SDL_GetDefaultAudioInfo(nullptr, &own, 0) == 0 && own.freq > 0) return own.freq;
   return kWantedRate;
@@ -98,12 +79,13 @@ void raiseAudioThread(const std::set<pid_t>& before) {
   if (thread != 0) raiseRenderThread(thread);
 }
 
-// SDL reads its hints when it connects to the sound server, so they are given before the audio
-// subsystem starts. Both are ordinary hints: a user's SDL_AUDIO_DEVICE_* variable still wins.
-// SDL 2 has no hint for an icon; PulseAudio's client library (which SDL uses, against
-// PulseAudio or PipeWire's Pulse server) adds the environment's PULSE_PROP_<property>
-// variables to the stream's properties. Only the first call writes the environment, before
-// SDL's threads exist; a value already there, the user's or an earlier call's, is kept.
+// SDL reads its hints when its driver connects to a sound server (its PipeWire driver names
+// the stream by them), so they are given before the audio subsystem starts. Both are ordinary
+// hints: a user's SDL_AUDIO_DEVICE_* variable still wins. SDL 2 has no hint for an icon;
+// PulseAudio's client library (in ALSA's PulseAudio plugin, where ALSA plays to the server)
+// adds the environment's PULSE_PROP_<property> variables to its client's properties. Only the
+// first call writes the environment, before SDL's threads exist; a value already there, the
+// user's or an earlier call's, is kept.
 void nameTheStream() {
   SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, kProgramName);
   SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, kStreamName);
@@ -112,8 +94,10 @@ void nameTheStream() {
 
 }  // namespace
 
-SdlOutput::SdlOutput() {
+SdlOutput::SdlOutput(const std::string& drivers) {
   nameTheStream();
+  // Above the user's SDL_AUDIODRIVER, which the list was made from.
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
     throw SoundDeviceError(sdlError("the audio system could not start"));
   }
@@ -121,7 +105,7 @@ SdlOutput::SdlOutput() {
   wanted.freq = rateToAsk();
   wanted.format = AUDIO_F32SYS;
   wanted.channels = 1;
-  wanted.samples = periodFor(wanted.freq);
+  wanted.samples = kWantedPeriod;
   wanted.callback = renderCallback;
   wanted.userdata = feed_.get();
   SDL_AudioSpec obtained{};

@@ -8,6 +8,7 @@
 #include "audio/AlsaMessages.h"
 #include "audio/Mixer.h"
 #include "audio/OutputOpener.h"
+#include "audio/OutputOrder.h"
 #include "audio/PulseOutput.h"
 #include "audio/SdlOutput.h"
 #include "audio/SoundBuffer.h"
@@ -16,34 +17,29 @@ namespace vexa {
 
 namespace {
 
-// The session's sound server straight, unless the user named one of SDL's drivers or there is
-// no server (and the output is not waiting for one); an output that fails both ways reports
-// both reasons. A server that is there but silent is not handed to SDL, whose drivers would
-// wait for it without end; nor is a server setting the client library cannot take, which
-// SDL's PulseAudio driver would hand it all the same. An output opened `again` (after a loss,
-// or to wake from rest) keeps the libraries SDL tries quiet: its tries repeat every few seconds.
+// The outputs the user's SDL_AUDIODRIVER asks for, in order (OutputOrder), unless the output is
+// waiting for its sound server; an output that fails every way reports every reason. A server
+// that is there but silent is not passed over for SDL, whose drivers would wait for it without
+// end; nor is a server setting the client library cannot take, which the ALSA library's
+// PulseAudio plugin would hand it all the same. An output opened `again` (after a loss, or to
+// wake from rest) keeps the libraries SDL tries quiet: its tries repeat every few seconds.
 std::unique_ptr<AudioOutput> openSystemOutput(bool serverOnly, bool again) {
   PulseOutput::checkServerSetting();
-  const char* driver = std::getenv("SDL_AUDIODRIVER");
-  std::string serverReason;
-  if (serverOnly || driver == nullptr || *driver == '\0') {
+  if (serverOnly) return std::make_unique<PulseOutput>();
+  const char* named = std::getenv("SDL_AUDIODRIVER");
+  std::string reasons;
+  for (const OutputTry& output : outputOrder(named ? named : "", sdlAudioDrivers())) {
     try {
-      return std::make_unique<PulseOutput>();
+      if (output.server) return std::make_unique<PulseOutput>();
+      if (again) quietAlsaMessages();
+      return std::make_unique<SdlOutput>(output.sdlDrivers);
     } catch (const SoundServerSilent&) {
       throw;
     } catch (const SoundDeviceError& e) {
-      if (serverOnly) throw;
-      // No PulseAudio or PipeWire server in this session: SDL finds what there is.
-      serverReason = e.what();
+      reasons += (reasons.empty() ? "" : "; ") + std::string(e.what());
     }
   }
-  if (again) quietAlsaMessages();
-  try {
-    return std::make_unique<SdlOutput>();
-  } catch (const SoundDeviceError& e) {
-    if (serverReason.empty()) throw;
-    throw SoundDeviceError(serverReason + "; " + e.what());
-  }
+  throw SoundDeviceError(reasons);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
 // The default sound output and the mixer that feeds it. Buffers created here play through it.
 // The output is the session's PulseAudio (or PipeWire Pulse) server, spoken to directly
-// (PulseOutput), unless the user names an SDL audio driver (SDL_AUDIODRIVER: tests name the
-// dummy and disk drivers) or no such server answers at start: then SDL's (SdlOutput). An output
+// (PulseOutput), unless the user names other SDL audio drivers (SDL_AUDIODRIVER: tests name the
+// dummy and disk drivers) or no such server answers at start: then SDL's (SdlOutput), in the
+// order OutputOrder gives. An output
 // that played through a sound server waits for that server when it is lost, rather than taking
 // whatever SDL finds meanwhile (on a desktop, the sound card the server needs back).
 //

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The program always ends, even while its sound server hangs: with the server stopped
 # (SIGSTOP) under a playing stream, and the output closing meanwhile as it rests, SIGTERM still
-# ends the program with 0, without waiting for the server. Directly and through SDL's PulseAudio
-# driver, whose audio thread waits in the server's poll. Runs against the private server of
-# tests/audio/with_sound_server.sh.
+# ends the program with 0, without waiting for the server. Directly and through SDL's ALSA
+# driver, which ALSA's PulseAudio plugin routes to the server as on a desktop: SDL's audio thread
+# then waits in the plugin. Runs against the private server of tests/audio/with_sound_server.sh.
 #   with_sound_server.sh test_frozen_server.sh GENERATOR
 set -euo pipefail
 generator=$1
@@ -13,7 +13,7 @@ source "$(dirname "$0")/generator_process.sh"
 server=$VEXA_TEST_SOUND_SERVER_PID
 thaw() { kill -CONT "$server" 2>/dev/null || true; }
 
-for driver in "" pulseaudio; do
+for driver in "" alsa; do
   way=${driver:+through SDL\'s $driver driver}
   way=${way:-directly}
   # A device left to its stuck audio thread is never freed: no leak check for this run.

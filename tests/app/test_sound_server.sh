@@ -8,20 +8,15 @@ generator=$1 desktop=$2
 
 source "$(dirname "$0")/generator_process.sh"
 
-# The program speaks to the server directly, and through SDL's PulseAudio driver when the user
-# names it; both ways the stream carries the same names. Names the caller's environment may hold
-# are the user's, not the program's: they are left out.
+# The program speaks to the server directly, also where the user names SDL's PulseAudio driver;
+# both ways the stream carries the same names. Names the caller's environment may hold are the
+# user's, not the program's: they are left out.
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ -n "$icon" ] || fail "$desktop has no Icon="
 for driver in "" pulseaudio; do
-  way=${driver:+through SDL\'s $driver driver}
+  way=${driver:+with SDL\'s $driver driver named}
   way=${way:-directly}
-  # SDL 2's PulseAudio driver leaves a sink query of its hot-plug thread allocated when it
-  # quits (libpulse's pa_context_get_sink_info_by_index): under the address sanitizer the leak
-  # check is off for that run, which is about names, not memory.
-  sanitizer=${ASAN_OPTIONS:-}
-  [ -n "$driver" ] && sanitizer=${sanitizer:+$sanitizer:}detect_leaks=0
-  start_generator "$generator" ${driver:+SDL_AUDIODRIVER=$driver} ASAN_OPTIONS="$sanitizer"
+  start_generator "$generator" ${driver:+SDL_AUDIODRIVER=$driver}
   # The stream is read as it is first seen: switched off, the program closes it again after
   # half a second or so, when its output rests.
   await playing ||

@@ -191,6 +191,28 @@ TEST_F(PulseOutputTest, TheServerReceivesTheTone) {
   EXPECT_FALSE(device->outputLost());
 }
 
+// Opens the default output with SDL_AUDIODRIVER naming `driver`, or naming nothing for "".
+std::unique_ptr<SoundDevice> openNaming(const char* driver) {
+  if (*driver != '\0') ::setenv("SDL_AUDIODRIVER", driver, 1);
+  auto device = SoundDevice::openDefault();
+  ::unsetenv("SDL_AUDIODRIVER");
+  return device;
+}
+
+// A user who names SDL's PulseAudio driver asks for the sound server: the program speaks to it
+// itself, as with nothing named, rather than through SDL's driver, which would cost the server
+// more and keep the tone a period further ahead.
+TEST_F(PulseOutputTest, ANamedPulseAudioDriverIsTheServerItself) {
+  for (const char* driver : {"pulseaudio", "pulse,alsa"}) {
+    SCOPED_TRACE(driver);
+    auto device = openNaming(driver);
+    EXPECT_EQ(device->outputId(), 0u) << "the output went through SDL";
+    auto buffer = playTone(*device);
+    EXPECT_TRUE(listedSoon([](const ListedStream& s) { return s.index >= 0 && !s.corked; }))
+        << output("pactl list sink-inputs");
+  }
+}
+
 // The server holds a share of the latency in the sink and wakes up for it: asked too little
 // there, it drives the sink at its floor, half a millisecond, thousands of wake-ups a second.
 TEST_F(PulseOutputTest, TheSinkIsDrivenAtTheLatencyAskedFor) {
@@ -223,16 +245,14 @@ bool grantedDirectly() {
 }
 
 // The outputs whose render thread must run at real-time priority: the server straight (no
-// driver named), and SDL's PulseAudio driver, whose audio thread renders the tone instead of the
-// client library's.
-constexpr const char* kRenderingOutputs[] = {"", "pulseaudio"};
+// driver named), and SDL's ALSA driver, which a desktop's ALSA routes to the server through its
+// PulseAudio plugin: there SDL's audio thread renders the tone instead of the client library's.
+constexpr const char* kRenderingOutputs[] = {"", "alsa"};
 
 // Opens the output through SDL's driver `driver`, or straight to the server for "", plays the
 // tone and counts the threads at real-time priority meanwhile.
 int realtimeThreadsPlaying(const char* driver) {
-  if (*driver != '\0') ::setenv("SDL_AUDIODRIVER", driver, 1);
-  auto device = SoundDevice::openDefault();
-  ::unsetenv("SDL_AUDIODRIVER");
+  auto device = openNaming(driver);
   auto buffer = playTone(*device);
   std::this_thread::sleep_for(200ms);
   return realtimeThreads();

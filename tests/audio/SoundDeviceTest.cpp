@@ -141,7 +141,7 @@ TEST(SoundDevice, AnOutputTriedAgainWritesNothingToStandardError) {
 }
 
 // A server setting far longer than any server's name ends the client library (an assertion,
-// SIGABRT), in SDL's PulseAudio driver as much as in the direct output: it is refused first,
+// SIGABRT), in ALSA's PulseAudio plugin as much as in the direct output: it is refused first,
 // with a reason, and not handed to SDL. Valid settings of every form pass.
 TEST(SoundDevice, AnOverlongServerSettingIsRefusedWithAReason) {
   ::unsetenv("SDL_AUDIODRIVER");
