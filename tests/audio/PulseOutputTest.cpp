@@ -245,8 +245,9 @@ bool grantedDirectly() {
 }
 
 // The outputs whose render thread must run at real-time priority: the server straight (no
-// driver named), and SDL's ALSA driver, which a desktop's ALSA routes to the server through its
-// PulseAudio plugin: there SDL's audio thread renders the tone instead of the client library's.
+// driver named), and SDL's ALSA driver, which plays to the server through ALSA's PulseAudio
+// plugin (AUDIODEV, set by the server's script) as a desktop's ALSA does while a server runs:
+// there SDL's audio thread renders the tone instead of the client library's.
 constexpr const char* kRenderingOutputs[] = {"", "alsa"};
 
 // Opens the output through SDL's driver `driver`, or straight to the server for "", plays the

@@ -5,6 +5,7 @@
 # the Pulse service; VEXA_TEST_SOUND_SERVER_PID is that service's process (stopping it stops
 # every answer to the program), and VEXA_TEST_SOUND_SERVER_KIND is "pipewire". Skipped
 # (exit 77) where PipeWire's Pulse service is not installed, except in CI, where that fails.
+# SDL's ALSA driver plays to the Pulse service too (AUDIODEV=pulse, as with_sound_server.sh).
 #   with_pipewire_server.sh COMMAND [ARG...]
 set -euo pipefail
 
@@ -26,7 +27,7 @@ trap cleanup EXIT
 
 export LC_ALL=C HOME=$scratch XDG_RUNTIME_DIR=$scratch XDG_CONFIG_HOME=$scratch/config
 export PIPEWIRE_RUNTIME_DIR=$scratch DISPLAY=
-export PULSE_SERVER=unix:$scratch/pulse/native
+export PULSE_SERVER=unix:$scratch/pulse/native AUDIODEV=pulse
 unset SDL_AUDIODRIVER PULSE_SINK PULSE_PROP PIPEWIRE_REMOTE
 
 # The session manager will not run without a session bus.

@@ -4,7 +4,8 @@
 # untouched. The command finds the server through PULSE_SERVER and its process id in
 # VEXA_TEST_SOUND_SERVER_PID (to stop or end it). Where PulseAudio is not installed it is
 # skipped (exit 77), except in CI (CI set), where tools/setup installs it: there a test that
-# cannot run fails, so that a green run never means a skipped one.
+# cannot run fails, so that a green run never means a skipped one. SDL's ALSA driver plays to
+# the server too, through ALSA's PulseAudio plugin (AUDIODEV=pulse, from libasound2-plugins).
 #   with_sound_server.sh COMMAND [ARG...]
 set -euo pipefail
 
@@ -24,7 +25,7 @@ cleanup() {
 trap cleanup EXIT
 
 export LC_ALL=C HOME=$scratch XDG_RUNTIME_DIR=$scratch XDG_CONFIG_HOME=$scratch/config
-export PULSE_SERVER=unix:$scratch/native
+export PULSE_SERVER=unix:$scratch/native AUDIODEV=pulse
 unset SDL_AUDIODRIVER PULSE_SINK PULSE_PROP
 pulseaudio --daemonize=no --exit-idle-time=-1 --use-pid-file=no -n \
   --load="module-null-sink sink_name=test rate=48000 format=float32le channels=1 channel_map=mono" \
