@@ -3,7 +3,8 @@
 # (SIGSTOP) under a playing stream, and the output closing meanwhile as it rests, SIGTERM still
 # ends the program with 0, without waiting for the server. Directly and through SDL's ALSA
 # driver, which ALSA's PulseAudio plugin routes to the server (AUDIODEV, set by the server's
-# script) as on a desktop: SDL's audio thread then waits in the plugin. Runs against the private server of tests/audio/with_sound_server.sh.
+# script) as on a desktop: SDL's audio thread then waits in the plugin. Runs against the
+# private server of tests/audio/with_sound_server.sh.
 #   with_sound_server.sh test_frozen_server.sh GENERATOR
 set -euo pipefail
 generator=$1

@@ -200,8 +200,8 @@ std::unique_ptr<SoundDevice> openNaming(const char* driver) {
 }
 
 // A user who names SDL's PulseAudio driver asks for the sound server: the program speaks to it
-// itself, as with nothing named, rather than through SDL's driver, which would cost the server
-// more and keep the tone a period further ahead.
+// itself, as with nothing named, rather than through SDL's driver, which costs the server and
+// the program nearly twice as much for the same tone.
 TEST_F(PulseOutputTest, ANamedPulseAudioDriverIsTheServerItself) {
   for (const char* driver : {"pulseaudio", "pulse,alsa"}) {
     SCOPED_TRACE(driver);
